@@ -1,0 +1,31 @@
+# shellcheck shell=bash
+# Set-up shared by ./play and ./test. Expects $root to name the repository.
+
+# Installs whatever packages.txt lists and the machine lacks.
+install_packages() {
+    local wanted installed missing=() package sudo=()
+    mapfile -t wanted < <(grep -Ev '^(#|$)' "$root/packages.txt")
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not a Debian system: see packages.txt for what the build needs." >&2
+        return
+    fi
+    installed=$(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null || true)
+    for package in "${wanted[@]}"; do
+        [[ $'\n'$installed$'\n' == *$'\n'"$package installed"$'\n'* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing missing packages: ${missing[*]}" >&2
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# build FOLDER TARGET [CMAKE OPTION...]
+build() {
+    local folder=$1 target=$2
+    shift 2
+    [[ -f $folder/build.ninja ]] || cmake -S "$root" -B "$folder" -G Ninja "$@" >&2
+    cmake --build "$folder" --target "$target" >&2
+}
