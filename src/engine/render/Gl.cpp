@@ -1,0 +1,166 @@
+#include "render/Gl.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace tessaroon::gl {
+namespace {
+
+std::size_t trianglesDrawn = 0;
+
+/// GL takes an offset into a buffer in the guise of a pointer.
+const void* asPointer(std::size_t offset) {
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
+
+[[noreturn]] void failWithLog(GLuint object, void (*read)(GLuint, GLsizei, GLsizei*, GLchar*)) {
+    std::array<char, 2048> log{};
+    read(object, log.size(), nullptr, log.data());
+    throw std::runtime_error(std::string("A shader cannot be built: ") + log.data());
+}
+
+void attachShader(GLuint program, GLenum stage, std::string_view body) {
+    const Name shader(glCreateShader(stage),
+                      [](GLsizei, const GLuint* id) { glDeleteShader(*id); });
+    const std::string source = "#version 300 es\nprecision highp float;\n" + std::string(body);
+    const char* text = source.c_str();
+    glShaderSource(*shader, 1, &text, nullptr);
+    glCompileShader(*shader);
+    GLint compiled = 0;
+    glGetShaderiv(*shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) failWithLog(*shader, glGetShaderInfoLog);
+    glAttachShader(program, *shader);
+}
+
+}  // namespace
+
+Texture::Texture(glm::ivec2 size, const void* pixels, Filter filter, GLenum wrap) : extent(size) {
+    const bool nearest = filter == Filter::Nearest || filter == Filter::NearestMipmaps;
+    const bool mipmaps = filter == Filter::NearestMipmaps || filter == Filter::LinearMipmaps;
+    const GLint enlarged = nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint fromMipmaps = nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST;
+    bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? fromMipmaps : enlarged);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::write(glm::ivec2 corner, glm::ivec2 size, const void* pixels) {
+    bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels);
+}
+
+void Texture::bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, *name);
+}
+
+void Buffer::fill(GLenum target, std::span<const std::byte> bytes, GLenum usage) {
+    glBindBuffer(target, *name);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
+}
+
+Mesh::Mesh(std::size_t vertexSize, std::initializer_list<Attribute> attributes) {
+    glBindVertexArray(*layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
+    GLuint location = 0;
+    for (const Attribute& attribute : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.components, attribute.type,
+                              attribute.normalized, static_cast<GLsizei>(vertexSize),
+                              asPointer(attribute.offset));
+    }
+}
+
+void Mesh::setIndices(std::span<const std::uint32_t> indices, GLenum usage) {
+    glBindVertexArray(*layout);
+    indexBuffer.fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), usage);
+    corners = indices.size();
+    indexed = true;
+}
+
+void Mesh::draw(std::size_t first, std::size_t count) const {
+    if (count == 0) return;
+    glBindVertexArray(*layout);
+    if (indexed) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       asPointer(first * sizeof(std::uint32_t)));
+    } else {
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    }
+    trianglesDrawn += count / 3;
+}
+
+std::size_t Mesh::takeTriangleCount() {
+    return std::exchange(trianglesDrawn, 0);
+}
+
+Program::Program(std::string_view vertex, std::string_view fragment)
+    : name(glCreateProgram(), [](GLsizei, const GLuint* id) { glDeleteProgram(*id); }) {
+    attachShader(*name, GL_VERTEX_SHADER, vertex);
+    attachShader(*name, GL_FRAGMENT_SHADER, fragment);
+    glLinkProgram(*name);
+    GLint linked = 0;
+    glGetProgramiv(*name, GL_LINK_STATUS, &linked);
+    if (!linked) failWithLog(*name, glGetProgramInfoLog);
+}
+
+void Program::use() const {
+    glUseProgram(*name);
+}
+
+void Program::set(const char* uniform, int value) const {
+    glUniform1i(glGetUniformLocation(*name, uniform), value);
+}
+
+void Program::set(const char* uniform, float value) const {
+    glUniform1f(glGetUniformLocation(*name, uniform), value);
+}
+
+void Program::set(const char* uniform, Vec2 value) const {
+    glUniform2fv(glGetUniformLocation(*name, uniform), 1, &value.x);
+}
+
+void Program::set(const char* uniform, Vec3 value) const {
+    glUniform3fv(glGetUniformLocation(*name, uniform), 1, &value.x);
+}
+
+void Program::set(const char* uniform, Vec4 value) const {
+    set(uniform, std::span(&value, 1));
+}
+
+void Program::set(const char* uniform, const Mat4& value) const {
+    glUniformMatrix4fv(glGetUniformLocation(*name, uniform), 1, GL_FALSE, &value[0].x);
+}
+
+void Program::set(const char* uniform, std::span<const Vec4> values) const {
+    glUniform4fv(glGetUniformLocation(*name, uniform), static_cast<GLsizei>(values.size()),
+                 &values.front().x);
+}
+
+Framebuffer::Framebuffer(glm::ivec2 size) : color(size, nullptr) {
+    glBindRenderbuffer(GL_RENDERBUFFER, *depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    const DrawingInto bound(*this);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.id(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
+}
+
+DrawingInto::DrawingInto(const Framebuffer& target) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &earlierTarget);
+    glGetIntegerv(GL_VIEWPORT, earlierViewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.id());
+    glViewport(0, 0, target.texture().size().x, target.texture().size().y);
+}
+
+DrawingInto::~DrawingInto() {
+    glBindFramebuffer(GL_FRAMEBUFFER, earlierTarget);
+    glViewport(earlierViewport[0], earlierViewport[1], earlierViewport[2], earlierViewport[3]);
+}
+
+}  // namespace tessaroon::gl

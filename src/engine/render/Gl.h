@@ -1,0 +1,158 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <glm/ext/vector_int2.hpp>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "base/Math.h"
+
+// Owners of OpenGL's objects. All of them need a current context, which a Window provides.
+namespace tessaroon::gl {
+
+/// The number by which GL knows an object, and the duty to delete it.
+class Name {
+public:
+    using Deleter = void (*)(GLsizei, const GLuint*);
+
+    Name(GLuint value, Deleter deleter) : value(value), deleter(deleter) {}
+    Name(void (*generate)(GLsizei, GLuint*), Deleter deleter) : deleter(deleter) {
+        generate(1, &value);
+    }
+    Name(Name&& other) noexcept : value(std::exchange(other.value, 0)), deleter(other.deleter) {}
+    Name& operator=(Name&& other) noexcept {
+        std::swap(value, other.value);
+        std::swap(deleter, other.deleter);
+        return *this;
+    }
+    ~Name() {
+        if (value) deleter(1, &value);
+    }
+
+    GLuint operator*() const { return value; }
+
+private:
+    GLuint value = 0;
+    Deleter deleter;
+};
+
+enum class Filter { Nearest, Linear, NearestMipmaps, LinearMipmaps };
+
+/// An RGBA picture of 8 bits a channel. The first row of its pixels lies at v = 0.
+class Texture {
+public:
+    /// `pixels` may be null.
+    Texture(glm::ivec2 size, const void* pixels, Filter filter = Filter::Linear,
+            GLenum wrap = GL_CLAMP_TO_EDGE);
+
+    void write(glm::ivec2 corner, glm::ivec2 size, const void* pixels);
+    void bind(int unit = 0) const;
+    glm::ivec2 size() const { return extent; }
+    GLuint id() const { return *name; }
+
+private:
+    Name name{glGenTextures, glDeleteTextures};
+    glm::ivec2 extent;
+};
+
+/// A block of memory on the GPU.
+class Buffer {
+public:
+    /// Binds the buffer to `target` and replaces its contents.
+    void fill(GLenum target, std::span<const std::byte> bytes, GLenum usage = GL_STATIC_DRAW);
+    GLuint id() const { return *name; }
+
+private:
+    Name name{glGenBuffers, glDeleteBuffers};
+};
+
+/// One input of a vertex shader, which reads it as floats. Locations follow the order of the list.
+struct Attribute {
+    int components;
+    GLenum type;
+    std::size_t offset;
+    bool normalized = false;
+};
+
+/// Triangles, with or without indices. Seen from the front their corners run clockwise.
+class Mesh {
+public:
+    Mesh(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
+
+    template <class Vertices>
+    void setVertices(const Vertices& vertices, GLenum usage = GL_STATIC_DRAW) {
+        vertexBuffer.fill(GL_ARRAY_BUFFER, std::as_bytes(std::span(vertices)), usage);
+        if (!indexed) corners = std::size(vertices);
+    }
+    void setIndices(std::span<const std::uint32_t> indices, GLenum usage = GL_STATIC_DRAW);
+
+    void draw() const { draw(0, corners); }
+    /// Draws a run of corners, three to a triangle.
+    void draw(std::size_t first, std::size_t count) const;
+
+    /// How many triangles all meshes have drawn since the last call.
+    static std::size_t takeTriangleCount();
+
+private:
+    Name layout{glGenVertexArrays, glDeleteVertexArrays};
+    Buffer vertexBuffer;
+    Buffer indexBuffer;
+    std::size_t corners = 0;
+    bool indexed = false;
+};
+
+/// A vertex and a fragment shader, each given without its version and precision lines.
+class Program {
+public:
+    /// Throws a std::runtime_error with the compiler's words.
+    Program(std::string_view vertex, std::string_view fragment);
+
+    void use() const;
+    GLuint id() const { return *name; }
+
+    // These set a uniform of the program, which has to be in use.
+    void set(const char* uniform, int value) const;
+    void set(const char* uniform, float value) const;
+    void set(const char* uniform, Vec2 value) const;
+    void set(const char* uniform, Vec3 value) const;
+    void set(const char* uniform, Vec4 value) const;
+    void set(const char* uniform, const Mat4& value) const;
+    void set(const char* uniform, std::span<const Vec4> values) const;
+
+private:
+    Name name;
+};
+
+/// A texture with a depth buffer, to draw into. Its bottom row lies at v = 0.
+class Framebuffer {
+public:
+    explicit Framebuffer(glm::ivec2 size);
+
+    const Texture& texture() const { return color; }
+    GLuint id() const { return *name; }
+
+private:
+    Texture color;
+    Name depth{glGenRenderbuffers, glDeleteRenderbuffers};
+    Name name{glGenFramebuffers, glDeleteFramebuffers};
+};
+
+/// While it lives, drawing goes to a framebuffer. Afterwards the earlier target and viewport hold.
+class DrawingInto {
+public:
+    explicit DrawingInto(const Framebuffer& target);
+    DrawingInto(const DrawingInto&) = delete;
+    DrawingInto& operator=(const DrawingInto&) = delete;
+    ~DrawingInto();
+
+private:
+    GLint earlierTarget = 0;
+    GLint earlierViewport[4] = {};
+};
+
+}  // namespace tessaroon::gl
