@@ -87,7 +87,7 @@ Node Content::loadFile(std::string_view relativePath) const {
     return parseFile(fmt::format("{}/{}", root, relativePath));
 }
 
-Color Content::color(const Node& node) {
+Color Content::color(const Node& node, const Node& ownNames) {
     if (node.isList()) {
         return Color::from(node.items().size() == 3 ? Vec4{node.vec3(), 1} : node.vec4());
     }
@@ -106,6 +106,13 @@ Color Content::color(const Node& node) {
     const float alpha = take('/', 1);
     const float lighter = take('+', 0);
     const float darker = take('-', 0);
+    if (const Node& own = ownNames[name]) {
+        // A name may be defined by the others, but not by itself.
+        std::vector<Node::Entry> others = ownNames.entries();
+        std::erase_if(others, [&](const Node::Entry& entry) { return entry.first == name; });
+        const Color base = color(own, Node::ofMap(std::move(others)));
+        return shade(base, lighter - darker).withAlpha(base.a * alpha);
+    }
     if (!palette[name]) node.fail(fmt::format("unknown colour '{}'", name));
     return shade(fromHex(palette[name]), lighter - darker).withAlpha(alpha);
 }

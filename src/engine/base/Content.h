@@ -33,8 +33,8 @@ public:
     Node loadFile(std::string_view relativePath) const;
 
     /// Reads `leaf`, `leaf+1` (lighter), `leaf-2` (darker), `ink/0.5` (opacity), "#rrggbb",
-    /// `[r, g, b]` or `[r, g, b, a]`.
-    Color color(const Node& node);
+    /// `[r, g, b]` or `[r, g, b, a]`. `ownNames` maps further names to colours.
+    Color color(const Node& node, const Node& ownNames = {});
 
 private:
     using Index = std::map<std::string, std::string, std::less<>>;

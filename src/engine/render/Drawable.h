@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/Bounds.h"
+#include "base/Bounds.h"
 #include "render/View.h"
 #include "scene/Component.h"
 

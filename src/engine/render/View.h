@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "base/Bounds.h"
 #include "base/Math.h"
-#include "render/Bounds.h"
 
 namespace tessaroon {
 
