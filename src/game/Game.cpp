@@ -1,0 +1,19 @@
+#include "Game.h"
+
+#include "scene/Scene.h"
+
+namespace tessaroon {
+
+Game::Game(const GameOptions& options)
+    : shared(options.contentFolder, options.seed), engine(shared) {}
+
+void Game::jumpTo(const std::string& scene) {
+    shared.scene().load(scene);
+}
+
+void Game::advance(double realSeconds) {
+    shared.makeCurrent();
+    engine.advance(realSeconds);
+}
+
+}  // namespace tessaroon

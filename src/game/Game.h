@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Engine.h"
+
+namespace tessaroon {
+
+struct GameOptions {
+    std::string contentFolder;
+    std::string saveFolder;  ///< Empty for the user's data folder.
+    std::string language;    ///< A code such as "ko"; empty for the system's.
+    std::uint64_t seed = 0;
+};
+
+/// One run of the game: the engine, the services and the game's components on one context.
+class Game {
+public:
+    static constexpr const char* firstScene = "Boot";
+
+    explicit Game(const GameOptions& options);
+
+    Context& context() { return shared; }
+
+    /// Makes what the boot keeps across scenes, if missing, and asks for a scene to be loaded.
+    void jumpTo(const std::string& scene);
+
+    /// One frame of logic, after which its changes to the save are committed.
+    void advance(double realSeconds);
+
+private:
+    Context shared;
+    Engine engine;
+};
+
+}  // namespace tessaroon
