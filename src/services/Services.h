@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "adverts/BuiltInAdverts.h"
+#include "net/RemoteSettings.h"
+#include "rewards/DailyRewards.h"
+#include "settings/Settings.h"
+#include "stores/SavedData.h"
+#include "stores/WalletStore.h"
+#include "system/Browser.h"
+#include "system/Language.h"
+#include "system/SaveFolder.h"
+
+namespace tessaroon {
+
+struct ServiceOptions {
+    std::filesystem::path saveFolder;  ///< Empty for the user's data folder.
+    std::string language;              ///< A code such as "es"; empty for the device's.
+    bool launchBrowser = false;        ///< Otherwise web addresses are only recorded.
+    Calendar calendar = deviceDate;
+};
+
+/// Everything that the game needs of the device apart from the engine.
+class Services {
+public:
+    /// Throws a SaveError, having changed no file, if the save or the settings cannot be used.
+    explicit Services(const ServiceOptions& options);
+
+    /// Saves the changes since the last commit as one transaction; called at the end of a frame.
+    /// Changes that the disk will not take are kept and tried again with the next.
+    void commit();
+
+    /// Why the last commit failed, or "" if it did not.
+    const std::string& saveFailure() const { return failure; }
+
+    SaveFolder folder;
+    Settings settings;
+    SavedData saved;
+    WalletStore wallet;
+    DailyRewards dailyRewards;
+    RemoteSettings remoteSettings;
+    BuiltInAdverts adverts;
+    Browser browser;
+    Language language;
+
+private:
+    std::string failure;
+};
+
+}  // namespace tessaroon
