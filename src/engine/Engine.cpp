@@ -1,10 +1,14 @@
 #include "Engine.h"
 
+#include "audio/Audio.h"
+#include "audio/Components.h"
 #include "scene/Scene.h"
 
 namespace tessaroon {
 
-Engine::Engine(Context& shared) : context(shared) {}
+Engine::Engine(Context& shared) : context(shared) {
+    registerAudioComponents(context.registry());
+}
 
 void Engine::advance(double realSeconds) {
     Scene& scene = context.scene();
@@ -14,6 +18,7 @@ void Engine::advance(double realSeconds) {
     }
     scene.runFrame();
     scene.endFrame();
+    context.service<Audio>().update();
 }
 
 }  // namespace tessaroon

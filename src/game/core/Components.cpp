@@ -1,0 +1,12 @@
+#include "core/Components.h"
+
+#include "core/Audio_Story.h"
+#include "scene/Registry.h"
+
+namespace tessaroon {
+
+void registerCoreComponents(Registry& registry) {
+    registry.add<Audio_Story>("Audio_Story");
+}
+
+}  // namespace tessaroon
