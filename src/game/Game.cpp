@@ -1,12 +1,16 @@
 #include "Game.h"
 
+#include "Services.h"
 #include "core/Components.h"
 #include "scene/Scene.h"
 
 namespace tessaroon {
 
 Game::Game(const GameOptions& options)
-    : shared(options.contentFolder, options.seed), engine(shared) {
+    : shared(options.contentFolder, options.seed),
+      platform(shared.provide(std::make_shared<Services>(
+          ServiceOptions{options.saveFolder, options.language, options.launchBrowser}))),
+      engine(shared) {
     registerCoreComponents(shared.registry());
 }
 
@@ -17,6 +21,7 @@ void Game::jumpTo(const std::string& scene) {
 void Game::advance(double realSeconds) {
     shared.makeCurrent();
     engine.advance(realSeconds);
+    platform.commit();
 }
 
 }  // namespace tessaroon

@@ -7,11 +7,14 @@
 
 namespace tessaroon {
 
+class Services;
+
 struct GameOptions {
     std::string contentFolder;
     std::string saveFolder;  ///< Empty for the user's data folder.
     std::string language;    ///< A code such as "ko"; empty for the system's.
     std::uint64_t seed = 0;
+    bool launchBrowser = false;  ///< Otherwise web addresses are only recorded.
 };
 
 /// One run of the game: the engine, the services and the game's components on one context.
@@ -19,9 +22,11 @@ class Game {
 public:
     static constexpr const char* firstScene = "Boot";
 
+    /// Throws a SaveError, whose text is for the player, if the save cannot be used.
     explicit Game(const GameOptions& options);
 
     Context& context() { return shared; }
+    Services& services() { return platform; }
 
     /// Makes what the boot keeps across scenes, if missing, and asks for a scene to be loaded.
     void jumpTo(const std::string& scene);
@@ -31,6 +36,7 @@ public:
 
 private:
     Context shared;
+    Services& platform;
     Engine engine;
 };
 

@@ -24,10 +24,14 @@ int WalletStore::amount(std::string_view id) const {
     return entries.getInt(id);
 }
 
-void WalletStore::add(std::string_view id, int change) {
+int WalletStore::sum(int amount, int change) {
     using Limits = std::numeric_limits<int>;
-    const std::int64_t sum = std::int64_t{amount(id)} + change;
-    set(id, static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max())));
+    const std::int64_t exact = std::int64_t{amount} + change;
+    return static_cast<int>(std::clamp<std::int64_t>(exact, Limits::min(), Limits::max()));
+}
+
+void WalletStore::add(std::string_view id, int change) {
+    set(id, sum(amount(id), change));
 }
 
 void WalletStore::set(std::string_view id, int value) {

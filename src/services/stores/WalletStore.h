@@ -18,6 +18,8 @@ public:
 
     static bool isCurrency(std::string_view name) { return name == gold || name == diamonds; }
 
+    static int sum(int amount, int change);
+
     /// The balance of a fund or the value of a counter.
     int amount(std::string_view id) const;
     void add(std::string_view id, int change);
