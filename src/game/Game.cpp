@@ -2,6 +2,7 @@
 
 #include "Services.h"
 #include "core/Components.h"
+#include "creatures/Components.h"
 #include "scene/Scene.h"
 
 namespace tessaroon {
@@ -12,6 +13,7 @@ Game::Game(const GameOptions& options)
           ServiceOptions{options.saveFolder, options.language, options.launchBrowser}))),
       engine(shared) {
     registerCoreComponents(shared.registry());
+    registerCreatureComponents(shared.registry());
 }
 
 void Game::jumpTo(const std::string& scene) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tessaroon {
+
+constexpr size_t partySize = 6;
+
+/// Species by slot; an empty name is an empty slot.
+using Party = std::array<std::string, partySize>;
+
+/// Slot 1 and those after it, up to the first empty one.
+std::span<const std::string> partyMembers(const Party& party);
+
+/// Whether every member is saved as fainted.
+bool partyWipedOut(const Party& party);
+
+/// The number of the first empty slot from 2 to 6.
+std::optional<int> firstFreeSlot(const Party& party);
+
+}  // namespace tessaroon

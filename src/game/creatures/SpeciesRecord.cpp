@@ -1,0 +1,36 @@
+#include "creatures/SpeciesRecord.h"
+
+#include "core/Prefs.h"
+#include "creatures/ZirvanStats.h"
+
+namespace tessaroon {
+
+int SpeciesRecord::level() const {
+    return SecurePrefs::getInt(species + "Level");
+}
+
+void SpeciesRecord::setLevel(int level) const {
+    SecurePrefs::setInt(species + "Level", level);
+}
+
+float SpeciesRecord::health() const {
+    return SecurePrefs::getFloat(species + "Health");
+}
+
+void SpeciesRecord::setHealth(float health) const {
+    SecurePrefs::setFloat(species + "Health", health);
+}
+
+int SpeciesRecord::maxHealth() const {
+    return ZirvanStats::MaxHealth(species, level());
+}
+
+float SpeciesRecord::experience() const {
+    return SecurePrefs::getFloat(species + "CURXP");
+}
+
+void SpeciesRecord::setExperience(float experience) const {
+    SecurePrefs::setFloat(species + "CURXP", experience);
+}
+
+}  // namespace tessaroon
