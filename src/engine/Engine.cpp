@@ -2,11 +2,16 @@
 
 #include "audio/Audio.h"
 #include "audio/Components.h"
+#include "navigation/Components.h"
+#include "physics/Components.h"
+#include "physics/Physics.h"
 #include "scene/Scene.h"
 
 namespace tessaroon {
 
 Engine::Engine(Context& shared) : context(shared) {
+    registerPhysicsComponents(context.registry());
+    registerNavigationComponents(context.registry());
     registerAudioComponents(context.registry());
 }
 
@@ -15,6 +20,7 @@ void Engine::advance(double realSeconds) {
     context.clock.beginFrame(realSeconds);
     while (context.clock.nextStep()) {
         scene.runStep();
+        context.service<Physics>().step();
     }
     scene.runFrame();
     scene.endFrame();
