@@ -5,7 +5,9 @@
 #include "navigation/Components.h"
 #include "physics/Components.h"
 #include "physics/Physics.h"
+#include "input/Input.h"
 #include "scene/Scene.h"
+#include "ui/Components.h"
 
 namespace tessaroon {
 
@@ -13,11 +15,13 @@ Engine::Engine(Context& shared) : context(shared) {
     registerPhysicsComponents(context.registry());
     registerNavigationComponents(context.registry());
     registerAudioComponents(context.registry());
+    registerDisplayComponents(context.registry());
 }
 
 void Engine::advance(double realSeconds) {
     Scene& scene = context.scene();
     context.clock.beginFrame(realSeconds);
+    context.service<Input>().beginFrame();
     while (context.clock.nextStep()) {
         scene.runStep();
         context.service<Physics>().step();

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scene/Handle.h"
+#include "ui/Placement.h"
+
+namespace tessaroon {
+
+class Button;
+class Canvas;
+class Context;
+class Control;
+class Painter;
+struct PlacedWidget;
+
+/// A control with the place where it lies on the screen.
+struct PlacedControl {
+    Control* control;
+    Placement placement;
+};
+
+/// A control that a finger could work now. Pixels count from the top left.
+struct Reachable {
+    Control* control;
+    Area rect;
+    Vec2 pixel;  ///< A finger here lands on it.
+};
+
+struct PressableButton : Reachable {
+    Button* button;
+    std::string label;  ///< The texts on it, joined by spaces.
+};
+
+/// The canvases: draws them and tells what lies where. Nothing is laid out until it is asked for.
+class Display {
+public:
+    static inline const Vec2 referenceSize{1280, 720};
+
+    Vec2 screenSize = referenceSize;  ///< In pixels. Whoever owns the window keeps it up to date.
+
+    explicit Display(Context& shared);
+    ~Display();
+
+    /// Screen pixels to one unit of a screen canvas.
+    float scale() const;
+
+    /// Draws the screen's canvases over the frame.
+    void draw();
+    void drawInWorld(Canvas& canvas, const Mat4& canvasToClip);
+
+    /// Writes a line over the frame, fitted into an area of pixels.
+    void drawLabel(const std::string& text, const Area& pixels, Vec2 frameSize);
+
+    /// What a finger on that pixel works, unless something else is in the way.
+    std::optional<PlacedControl> controlAt(Vec2 pixel) const;
+
+    /// In the order they are drawn, those in the world first.
+    std::vector<std::string> shownTexts() const;
+    std::vector<PressableButton> pressableButtons() const;
+    /// Buttons, sliders, fields, joysticks and look pads.
+    std::vector<Reachable> reachableControls() const;
+
+    // Canvases sign in and out as they are enabled and disabled.
+    void add(Canvas& canvas);
+    void remove(Canvas& canvas);
+
+private:
+    std::vector<PlacedWidget> layOutAll(bool inWorld) const;
+    void paint(const std::vector<PlacedWidget>& widgets, const Mat4& canvasToClip);
+    Painter& painter();
+
+    Context& context;
+    std::vector<Canvas*> canvases;
+    std::unique_ptr<Painter> madePainter;  ///< Needs GL, so it is made at the first drawing.
+};
+
+}  // namespace tessaroon

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/paint/TextureCache.h"
+
+namespace tessaroon {
+
+class Context;
+
+/// The pictures of the sprites, each rasterised at the size it is shown at.
+class Sprites {
+public:
+    explicit Sprites(Context& shared) : context(shared) {}
+
+    /// Premultiplied, top row first, fit for a box of that many pixels, and valid until `endFrame`.
+    /// A sprite that cannot be had is logged as an error and gives null.
+    const gl::Texture* texture(const std::string& name, Vec2 pixels);
+
+    void endFrame() { drawings.endFrame(); }
+
+private:
+    std::optional<gl::Texture> rasterise(const std::string& name, glm::ivec2 box);
+
+    Context& context;
+    TextureCache<std::optional<gl::Texture>> drawings;
+};
+
+}  // namespace tessaroon

@@ -1,0 +1,21 @@
+#include "ui/text/TextStyle.h"
+
+#include <fmt/core.h>
+
+namespace tessaroon {
+
+TextStyle TextStyle::scaled(float factor) const {
+    TextStyle style = *this;
+    style.size *= factor;
+    style.leastSize *= factor;
+    style.outline *= factor;
+    return style;
+}
+
+std::string TextStyle::key() const {
+    return fmt::format("{} {} {} {} {} {} {} {} {} {} {}", size, leastSize, outline, justification,
+                       color.r, color.g, color.b, outlineColor.r, outlineColor.g, outlineColor.b,
+                       seenFromAfar);
+}
+
+}  // namespace tessaroon

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "base/Color.h"
+
+namespace tessaroon {
+
+/// How a text is set. Opacity plays no part here: it is applied when drawing.
+struct TextStyle {
+    float size = 28;  ///< Of an em.
+    float leastSize = 12;
+    float outline = 0;
+    float justification = 0.5F;  ///< 0 sets lines flush left and 1 flush right.
+    Color color = colors::white;
+    Color outlineColor = colors::black;
+    bool seenFromAfar = false;
+
+    TextStyle scaled(float factor) const;
+    /// Equal for two styles that look the same.
+    std::string key() const;
+};
+
+}  // namespace tessaroon
