@@ -2,6 +2,7 @@
 
 #include "Services.h"
 #include "core/Components.h"
+#include "core/SaveNotice.h"
 #include "creatures/Components.h"
 #include "scene/Scene.h"
 
@@ -24,6 +25,7 @@ void Game::advance(double realSeconds) {
     shared.makeCurrent();
     engine.advance(realSeconds);
     platform.commit();
+    SaveNotice::showIfDue(shared);
 }
 
 }  // namespace tessaroon

@@ -14,6 +14,7 @@ void InputField::describe(Schema<InputField>& schema) {
     schema.field("onSubmit", &InputField::onSubmit);
     schema.field("label", &InputField::label);
     schema.field("placeholder", &InputField::placeholder);
+    schema.method("submit", &InputField::submit);
 }
 
 void InputField::type(const std::string& typed) {

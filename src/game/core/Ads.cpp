@@ -34,7 +34,7 @@ public:
     SplashNetwork& splash = services().adverts;
     std::optional<Advert> Ad;  ///< The one loaded last, until it expires.
 
-    Networks() {
+    explicit Networks(Context& context) {
         video.configure(services().settings.adverts.appId, options,
                         {Constants::InterstitialZoneID(), Constants::InterstitialRevive(),
                          Constants::InterstitialStory(), Constants::GOLDV4VCID(),
@@ -48,6 +48,7 @@ public:
             .rewardGranted = pay,
         });
         if (PlainPrefs::has(Ads::consentKey)) passOnConsent();
+        context.scene().spawn(Prefab{"AdvertScreen"});
     }
 
     void answerConsent(const char* answer) {
