@@ -46,6 +46,10 @@ float hazeAt(vec3 place) {
     float haze = clamp((far - hazeStart) / (hazeEnd - hazeStart), 0.0, 1.0);
     return 1.0 - (1.0 - haze * haze) * exp(-fogDensity * far);
 }
+
+vec4 hazed(vec3 color, float opacity, vec3 place) {
+    return vec4(mix(min(color, 1.0), hazeColor.rgb, hazeAt(place)), 1.0) * opacity;
+}
 )";
 
 }  // namespace
@@ -55,6 +59,10 @@ gl::Program worldProgram(std::string_view vertex, std::string_view fragment) {
     glUniformBlockBinding(program.id(), glGetUniformBlockIndex(program.id(), "World"),
                           worldBinding);
     return program;
+}
+
+gl::Program worldProgram(std::string_view vertex) {
+    return worldProgram(vertex, "in vec4 shade; out vec4 pixel; void main() { pixel = shade; }");
 }
 
 void WorldUniforms::use(const View& view, const Lighting& lighting) {

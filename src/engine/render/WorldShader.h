@@ -20,6 +20,10 @@ struct Lighting;
 /// `haze = hazeColor.rgb * h`, a pixel costs only `color * light + haze`.
 gl::Program worldProgram(std::string_view vertex, std::string_view fragment);
 
+/// The same, for a vertex shader that works out the whole colour and gives it as `out vec4 shade`.
+/// It can use `vec4 hazed(vec3 color, float opacity, vec3 place)`, whose result is premultiplied.
+gl::Program worldProgram(std::string_view vertex);
+
 /// Hands a view and its lighting to all world programs.
 class WorldUniforms {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/vector_relational.hpp>
 
+#include "render/Bitmap.h"
 #include "render/model/BoxSurface.h"
 
 namespace tessaroon {
@@ -99,10 +100,6 @@ void addPiece(ModelMesh& mesh, const Piece& piece, const std::vector<Piece>& pie
 }
 
 }  // namespace
-
-glm::u8vec4 packed(Color color) {
-    return {glm::round(glm::clamp(color.channels(), 0.0F, 1.0F) * 255.0F)};
-}
 
 ModelMesh meshModel(const ModelFile& model, const std::function<Color(const Node&)>& colorOf) {
     const std::vector<Piece> pieces = piecesOf(model, colorOf);

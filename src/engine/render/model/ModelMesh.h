@@ -34,7 +34,4 @@ struct ModelMesh {
 /// surface, the later one shows.
 ModelMesh meshModel(const ModelFile& model, const std::function<Color(const Node&)>& colorOf);
 
-/// A colour as a vertex holds it.
-glm::u8vec4 packed(Color color);
-
 }  // namespace tessaroon

@@ -1,0 +1,70 @@
+#include "render/Bitmap.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/ext/vector_int3.hpp>
+#include <glm/ext/vector_int4.hpp>
+#include <memory>
+#include <stdexcept>
+
+namespace tessaroon {
+
+glm::u8vec4 packed(Color color) { return {glm::clamp(color.channels(), 0.0F, 1.0F) * 255.0F + 0.5F}; }
+
+Bitmap::Bitmap(glm::ivec2 size, Color color)
+    : extent(size), pixels(static_cast<std::size_t>(size.x) * size.y, packed(premultiplied(color))) {}
+
+Bitmap Bitmap::ofDrawn(glm::ivec2 size) {
+    Bitmap picture(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y) {
+        Pixel* row = &picture.at(0, y);
+        std::swap_ranges(row, row + size.x, &picture.at(0, size.y - 1 - y));
+    }
+    return picture;
+}
+
+Bitmap Bitmap::shrunk(int factor) const {
+    Bitmap small(extent / factor);
+    for (int y = 0; y < small.extent.y; ++y) {
+        for (int x = 0; x < small.extent.x; ++x) {
+            glm::ivec4 sum{0};
+            for (int row = 0; row < factor; ++row) {
+                for (int column = 0; column < factor; ++column) {
+                    sum += at(x * factor + column, y * factor + row);
+                }
+            }
+            small.at(x, y) = sum / (factor * factor);
+        }
+    }
+    return small;
+}
+
+void Bitmap::lay(const Bitmap& picture, glm::ivec2 corner) {
+    const glm::ivec2 end = glm::min(corner + picture.extent, extent);
+    for (int y = std::max(corner.y, 0); y < end.y; ++y) {
+        for (int x = std::max(corner.x, 0); x < end.x; ++x) {
+            const glm::ivec4 over = picture.at(x - corner.x, y - corner.y);
+            at(x, y) = glm::min(over + glm::ivec4(at(x, y)) * (255 - over.a) / 255, 255);
+        }
+    }
+}
+
+void Bitmap::save(const std::string& path) const {
+    std::vector<Pixel> straight = pixels;
+    for (Pixel& pixel : straight) {
+        if (pixel.a > 0) pixel = Pixel(glm::min(glm::ivec3(pixel) * 255 / +pixel.a, 255), pixel.a);
+    }
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), extent.x, extent.y, 32, extent.x * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw std::runtime_error("cannot write " + path + " (" + SDL_GetError() + ")");
+    }
+}
+
+}  // namespace tessaroon

@@ -1,0 +1,82 @@
+#include "render/Gallery.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "base/Content.h"
+#include "render/model/ModelLibrary.h"
+#include "render/model/Studio.h"
+#include "scene/Context.h"
+
+namespace tessaroon {
+namespace {
+
+constexpr int portraitSize = 384;
+constexpr int cellSize = portraitSize / 2;
+constexpr int labelHeight = 26;
+constexpr int gap = 6;
+constexpr Color paper{0.93F, 0.95F, 0.98F};
+constexpr Color card{0.78F, 0.86F, 0.93F};
+
+struct Cell {
+    Bitmap picture;
+    std::string label;
+};
+
+Bitmap lettered(const std::string& /*text*/) { return Bitmap({0, 0}); }
+
+Bitmap sheetOf(const std::vector<Cell>& cells, int columns) {
+    const glm::ivec2 pitch{cellSize + gap, cellSize + labelHeight + gap};
+    const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
+    Bitmap sheet(pitch * glm::ivec2(columns, rows) + gap, paper);
+    for (int i = 0; i < std::ssize(cells); ++i) {
+        const glm::ivec2 corner = pitch * glm::ivec2(i % columns, i / columns) + gap;
+        const Bitmap label = lettered(cells[i].label);
+        sheet.lay(Bitmap(pitch - gap, card), corner);
+        sheet.lay(cells[i].picture, corner);
+        sheet.lay(label, corner + (glm::ivec2(cellSize, 2 * cellSize + labelHeight) - label.size()) / 2);
+    }
+    return sheet;
+}
+
+Bitmap viewsOf(const std::vector<std::string>& names, Context& context) {
+    Studio studio(context);
+    std::vector<Cell> cells;
+    for (const std::string& name : names) {
+        const ModelMesh& mesh = context.service<ModelLibrary>().meshed(name).mesh;
+        const Vec3 size = mesh.restBounds.size();
+        const std::pair<Studio::Shot, std::string> views[] = {
+            {Studio::icon, name},
+            {{0, 0}, fmt::format("{:.1f} wide, {:.1f} high", size.x, size.y)},
+            {{90, 0}, fmt::format("{:.1f} long", size.z)},
+            {{150, 25}, fmt::format("{} triangles", mesh.indices.size() / 3)},
+            {Studio::face, "face"}};
+        for (const auto& [shot, label] : views) {
+            cells.push_back({studio.shoot(name, shot, cellSize), label});
+        }
+    }
+    return sheetOf(cells, static_cast<int>(cells.size() / names.size()));
+}
+
+}  // namespace
+
+void writeGallery(Context& context, const std::string& folder, std::vector<std::string> names) {
+    std::filesystem::create_directories(folder);
+    if (names.empty()) {
+        names = context.content().names("models");
+    } else {
+        viewsOf(names, context).save(folder + "/views.png");
+    }
+    Studio studio(context);
+    std::vector<Cell> cells;
+    for (const std::string& name : names) {
+        const Bitmap portrait = studio.shoot(name, Studio::icon, portraitSize);
+        portrait.save(fmt::format("{}/{}.png", folder, name));
+        cells.push_back({portrait.shrunk(portraitSize / cellSize), name});
+    }
+    const int columns = static_cast<int>(std::ceil(std::sqrt(1.5 * static_cast<double>(cells.size()))));
+    sheetOf(cells, std::max(columns, 1)).save(folder + "/sheet.png");
+}
+
+}  // namespace tessaroon

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tessaroon {
+
+class Context;
+
+/// Writes each model's portrait as NAME.png into the folder, and all of them on sheet.png. Given
+/// names, it takes only those and shows each from several sides on views.png. Needs a Window.
+void writeGallery(Context& context, const std::string& folder, std::vector<std::string> names = {});
+
+}  // namespace tessaroon

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "render/Gl.h"
+
+namespace tessaroon {
+
+class View;
+struct Mood;
+
+/// Fills what nothing else covers with clouds, the sun and a gradient.
+class SkyPainter {
+public:
+    SkyPainter();
+
+    /// In the solid pass.
+    void draw(const View& view, const Mood& mood) const;
+
+private:
+    gl::Program domeProgram;
+    gl::Program cloudProgram;
+    gl::Program sunProgram;
+    gl::Mesh dome;
+    gl::Mesh clouds;
+    gl::Mesh sun;
+};
+
+}  // namespace tessaroon
