@@ -6,6 +6,7 @@
 #include "physics/Components.h"
 #include "physics/Physics.h"
 #include "input/Input.h"
+#include "render/Components.h"
 #include "scene/Scene.h"
 #include "ui/Components.h"
 
@@ -16,6 +17,7 @@ Engine::Engine(Context& shared) : context(shared) {
     registerNavigationComponents(context.registry());
     registerAudioComponents(context.registry());
     registerDisplayComponents(context.registry());
+    registerRenderComponents(context.registry());
 }
 
 void Engine::advance(double realSeconds) {

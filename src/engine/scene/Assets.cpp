@@ -22,7 +22,11 @@ void SoundKind::check(const Node& name, Context& context) {
 }
 
 void MaterialKind::check(const Node& name, Context& context) {
-    context.content().path("materials", name.text(), name.where());
+    if (name.text().find(':') != std::string::npos) {
+        SpriteKind::check(name, context);
+    } else {
+        context.content().path("materials", name.text(), name.where());
+    }
 }
 
 void ModelKind::check(const Node& name, Context& context) {

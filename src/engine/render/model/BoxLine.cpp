@@ -128,14 +128,14 @@ void addOpenEye(Sticker& eye, const ModelLine& words, const Node& iris, bool bea
     const Node white = words.implied("white");
     const Node ink = words.implied("ink");
     const float inwards = eye.center.x == 0 ? 0 : -0.1F;
-    const Vec2 look = bead ? Vec2(0) : Vec2(inwards, -0.04F);
-    const Vec2 irisShare = bead ? Vec2(1) : Vec2(0.74F, 0.82F);
+    const Vec2 look = bead ? Vec2(0) : Vec2(inwards, 0.03F);
+    const Vec2 irisShare = bead ? Vec2(1) : Vec2(0.8F, 0.92F);
     if (!bead) {
-        eye.add({0, 0.05F}, {1.12F, 1.12F}, ink);
+        eye.add({0, 0.06F}, {1.08F, 1.1F}, ink);
         eye.add({0, 0}, {1, 1}, white).glow = std::max(eye.glow, eyeGlow);
     }
     eye.add(look, irisShare, iris);
-    eye.add(look + Vec2(0, 0.07F), irisShare * Vec2(0.66F, 0.68F), ink);
+    eye.add(look + Vec2(0, 0.1F), irisShare * Vec2(0.76F, 0.72F), ink);
     const float glint = 0.32F * std::min(eye.size.x, eye.size.y);
     eye.add(look + irisShare * Vec2(0.16F, 0.22F), glint / eye.size, white).glow = 1;
 }

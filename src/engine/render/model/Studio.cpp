@@ -34,7 +34,7 @@ Bounds subject(const ModelFile& model, const ModelMesh& mesh, Quat camera, bool 
     }
     if (head < 0) return bounds;
     if (bounds.empty()) return subject(model, mesh, camera, false);
-    constexpr float shoulders = 0.35F;
+    constexpr float shoulders = 0.28F;
     bounds.min.y -= bounds.size().y * shoulders;
     return bounds;
 }
