@@ -8,6 +8,8 @@
 #include "render/model/ModelLibrary.h"
 #include "render/model/Studio.h"
 #include "scene/Context.h"
+#include "ui/text/Fonts.h"
+#include "ui/text/Utf8.h"
 
 namespace tessaroon {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 constexpr int portraitSize = 384;
 constexpr int cellSize = portraitSize / 2;
 constexpr int labelHeight = 26;
+constexpr float letterSize = 17;
 constexpr int gap = 6;
 constexpr Color paper{0.93F, 0.95F, 0.98F};
 constexpr Color card{0.78F, 0.86F, 0.93F};
@@ -24,18 +27,27 @@ struct Cell {
     std::string label;
 };
 
-Bitmap lettered(const std::string& /*text*/) { return Bitmap({0, 0}); }
+Bitmap lettered(const std::string& text, Fonts& fonts) {
+    const Mask mask = fonts.draw(decodeUtf8(text), letterSize, 0);
+    Bitmap label({mask.width, mask.height});
+    for (int y = 0; y < mask.height; ++y) {
+        for (int x = 0; x < mask.width; ++x) label.at(x, y).a = mask.at(x, y);
+    }
+    return label;
+}
 
 Bitmap sheetOf(const std::vector<Cell>& cells, int columns) {
     const glm::ivec2 pitch{cellSize + gap, cellSize + labelHeight + gap};
     const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
     Bitmap sheet(pitch * glm::ivec2(columns, rows) + gap, paper);
+    Fonts fonts;
     for (int i = 0; i < std::ssize(cells); ++i) {
         const glm::ivec2 corner = pitch * glm::ivec2(i % columns, i / columns) + gap;
-        const Bitmap label = lettered(cells[i].label);
+        const Bitmap label = lettered(cells[i].label, fonts);
         sheet.lay(Bitmap(pitch - gap, card), corner);
         sheet.lay(cells[i].picture, corner);
-        sheet.lay(label, corner + (glm::ivec2(cellSize, 2 * cellSize + labelHeight) - label.size()) / 2);
+        sheet.lay(label,
+                  corner + (glm::ivec2(cellSize, 2 * cellSize + labelHeight) - label.size()) / 2);
     }
     return sheet;
 }
@@ -75,7 +87,8 @@ void writeGallery(Context& context, const std::string& folder, std::vector<std::
         portrait.save(fmt::format("{}/{}.png", folder, name));
         cells.push_back({portrait.shrunk(portraitSize / cellSize), name});
     }
-    const int columns = static_cast<int>(std::ceil(std::sqrt(1.5 * static_cast<double>(cells.size()))));
+    const int columns =
+        static_cast<int>(std::ceil(std::sqrt(1.5 * static_cast<double>(cells.size()))));
     sheetOf(cells, std::max(columns, 1)).save(folder + "/sheet.png");
 }
 
