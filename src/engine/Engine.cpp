@@ -2,13 +2,15 @@
 
 #include "audio/Audio.h"
 #include "audio/Components.h"
+#include "input/Input.h"
 #include "navigation/Components.h"
 #include "physics/Components.h"
 #include "physics/Physics.h"
-#include "input/Input.h"
 #include "render/Components.h"
+#include "render/Renderer.h"
 #include "scene/Scene.h"
 #include "ui/Components.h"
+#include "ui/Sprites.h"
 
 namespace tessaroon {
 
@@ -18,6 +20,10 @@ Engine::Engine(Context& shared) : context(shared) {
     registerAudioComponents(context.registry());
     registerDisplayComponents(context.registry());
     registerRenderComponents(context.registry());
+    context.service<Renderer>().spriteTexture = [&shared](const std::string& sprite) {
+        const Vec2 pixels{256};
+        return shared.service<Sprites>().texture(sprite, pixels);
+    };
 }
 
 void Engine::advance(double realSeconds) {

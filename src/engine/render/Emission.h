@@ -29,7 +29,7 @@ public:
     Bounds swept(const Bounds& box) const;
 
 private:
-    std::deque<State> states;
+    std::deque<State> states{{0, Mat4(1), false}};
 };
 
 }  // namespace tessaroon

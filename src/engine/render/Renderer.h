@@ -33,8 +33,8 @@ public:
     /// How many the last `draw` sent.
     std::size_t triangles() const { return trianglesDrawn; }
 
-    /// Gives the picture of a material, with its top row first.
-    std::function<const gl::Texture&(const std::string& sprite)> spriteTexture;
+    /// Gives the picture of a material, with its top row first, or null.
+    std::function<const gl::Texture*(const std::string& sprite)> spriteTexture;
 
     // The running components, in the order they were enabled. They sign in and out themselves.
     std::vector<Drawable*> drawables;

@@ -95,7 +95,8 @@ void Shape::draw(const View& view, Pass pass) {
 
     auto& kit = service<ShapeKit>();
     const auto& spriteTexture = service<Renderer>().spriteTexture;
-    (paint.picture && spriteTexture ? spriteTexture(paint.picture.name) : kit.noPicture).bind();
+    const gl::Texture* picture = paint.picture ? spriteTexture(paint.picture.name) : nullptr;
+    (picture ? *picture : kit.noPicture).bind();
     const Mat4 placement =
         glm::scale(transform().drawnMatrix(), isFlat(form) ? Vec3(size.x, size.y, 1) : size);
     const bool fromBehind =
