@@ -1,5 +1,7 @@
 #include "Engine.h"
 
+#include "animation/Animator.h"
+#include "animation/Components.h"
 #include "audio/Audio.h"
 #include "audio/Components.h"
 #include "input/Input.h"
@@ -11,12 +13,14 @@
 #include "scene/Scene.h"
 #include "ui/Components.h"
 #include "ui/Sprites.h"
+#include "ui/Display.h"
 
 namespace tessaroon {
 
 Engine::Engine(Context& shared) : context(shared) {
     registerPhysicsComponents(context.registry());
     registerNavigationComponents(context.registry());
+    registerAnimationComponents(context.registry());
     registerAudioComponents(context.registry());
     registerDisplayComponents(context.registry());
     registerRenderComponents(context.registry());
@@ -35,8 +39,20 @@ void Engine::advance(double realSeconds) {
         context.service<Physics>().step();
     }
     scene.runFrame();
+    context.service<Animation>().advance();
     scene.endFrame();
     context.service<Audio>().update();
+}
+
+void Engine::resize(glm::ivec2 size) {
+    context.service<Display>().screenSize = size;
+}
+
+void Engine::draw() {
+    auto& display = context.service<Display>();
+    context.service<Animation>().pose();
+    context.service<Renderer>().draw(display.screenSize);
+    display.draw();
 }
 
 }  // namespace tessaroon

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/ext/vector_int2.hpp>
+
 #include "scene/Context.h"
 
 namespace tessaroon {
@@ -12,6 +14,12 @@ public:
 
     /// One frame of logic. It needs neither a window nor a sound device.
     void advance(double realSeconds);
+
+    /// Tells the size of the screen, in pixels.
+    void resize(glm::ivec2 size);
+
+    /// Draws the world and the display as they are now. Needs a Window.
+    void draw();
 
 private:
     Context& context;

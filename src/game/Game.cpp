@@ -1,9 +1,14 @@
 #include "Game.h"
 
+#include <fmt/format.h>
+
 #include "Services.h"
+#include "base/Content.h"
+#include "core/Audio_Story.h"
 #include "core/Components.h"
 #include "core/SaveNotice.h"
 #include "creatures/Components.h"
+#include "creatures/ZirvanStats.h"
 #include "scene/Scene.h"
 
 namespace tessaroon {
@@ -12,18 +17,33 @@ Game::Game(const GameOptions& options)
     : shared(options.contentFolder, options.seed),
       platform(shared.provide(std::make_shared<Services>(
           ServiceOptions{options.saveFolder, options.language, options.launchBrowser}))),
-      engine(shared) {
-    registerCoreComponents(shared.registry());
-    registerCreatureComponents(shared.registry());
+      frames(shared) {
+    registerComponents(shared.registry());
 }
 
-void Game::jumpTo(const std::string& scene) {
+void Game::registerComponents(Registry& registry) {
+    registerCoreComponents(registry);
+    registerCreatureComponents(registry);
+}
+
+void Game::begin(const std::string& scene) {
+    shared.makeCurrent();
+    if (scene.empty() || scene == firstScene) {
+        shared.content().path("scenes", firstScene);
+        return shared.scene().load(firstScene);
+    }
+    if (!shared.scene().exists(scene)) {
+        throw std::invalid_argument(fmt::format("There is no scene '{}'. The scenes are: {}", scene,
+                                                fmt::join(shared.content().names("scenes"), ", ")));
+    }
+    ZirvanStats::Instance();
+    if (!shared.scene().find<Audio_Story>()) shared.scene().spawn(Prefab{"AUDIO"});
     shared.scene().load(scene);
 }
 
 void Game::advance(double realSeconds) {
     shared.makeCurrent();
-    engine.advance(realSeconds);
+    frames.advance(realSeconds);
     platform.commit();
     SaveNotice::showIfDue(shared);
 }

@@ -25,11 +25,15 @@ public:
     /// Throws a SaveError, whose text is for the player, if the save cannot be used.
     explicit Game(const GameOptions& options);
 
+    static void registerComponents(Registry& registry);
+
+    Engine& engine() { return frames; }
     Context& context() { return shared; }
     Services& services() { return platform; }
 
-    /// Makes what the boot keeps across scenes, if missing, and asks for a scene to be loaded.
-    void jumpTo(const std::string& scene);
+    /// Asks for the first scene or, if one is named, makes what the boot keeps across scenes and
+    /// asks for that. An unknown name throws an error that lists the valid ones.
+    void begin(const std::string& scene = "");
 
     /// One frame of logic, after which its changes to the save are committed.
     void advance(double realSeconds);
@@ -37,7 +41,7 @@ public:
 private:
     Context shared;
     Services& platform;
-    Engine engine;
+    Engine frames;
 };
 
 }  // namespace tessaroon

@@ -1,0 +1,87 @@
+#include "support/PlayTest.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Services.h"
+#include "scene/Scene.h"
+
+namespace tessaroon {
+
+PlayTest::PlayTest() {
+    options.game.saveFolder = save.path();
+    options.game.language = "en";
+    options.game.seed = 1;
+    game.emplace(options);
+}
+
+void PlayTest::TearDown() {
+    if (game) {
+        EXPECT_THAT(game->game().context().log.takeErrors(), testing::IsEmpty());
+    }
+}
+
+void PlayTest::restart() {
+    PlayTest::TearDown();
+    game.reset();
+    game.emplace(options);
+}
+
+void PlayTest::await(const std::string& what, const std::function<bool()>& condition,
+                     double seconds) {
+    constexpr double lookEvery = 0.1;
+    for (double waited = 0; !condition(); waited += lookEvery) {
+        if (waited >= seconds) {
+            const GameState state = game->state();
+            throw DriveError(fmt::format("waited in vain for {}; {} shows: {}", what, state.scene,
+                                         fmt::join(state.texts, " | ")));
+        }
+        game->wait(lookEvery);
+    }
+}
+
+void PlayTest::awaitScene(const std::string& scene) {
+    await("the scene " + scene, [&] { return game->context().scene().name() == scene; });
+}
+
+void PlayTest::awaitText(const std::string& part) {
+    await("the text " + part, [&] { return shows(part); });
+}
+
+void PlayTest::awaitControl() {
+    await("the player to move", [&] { return game->canMove(); });
+}
+
+bool PlayTest::shows(const std::string& partOfText) {
+    return std::ranges::any_of(game->state().texts, [&](const std::string& shown) {
+        return shown.find(partOfText) != std::string::npos;
+    });
+}
+
+std::optional<std::string> PlayTest::button(const std::string& callLabelOrName) {
+    for (const auto& each : game->state().buttons) {
+        if (each.label == callLabelOrName || each.path.ends_with('/' + callLabelOrName) ||
+            std::ranges::count(each.calls, callLabelOrName) > 0) {
+            return each.path;
+        }
+    }
+    return std::nullopt;
+}
+
+void PlayTest::press(const std::string& callLabelOrName) {
+    std::optional<std::string> path;
+    await("the button " + callLabelOrName,
+          [&] { return (path = button(callLabelOrName)).has_value(); });
+    game->tap(path.value_or(""));
+}
+
+float PlayTest::number(const std::string& store, const std::string& key) {
+    return game->game().services().saved.named(store)->getFloat(key);
+}
+
+std::string PlayTest::text(const std::string& store, const std::string& key) {
+    return game->game().services().saved.named(store)->getString(key);
+}
+
+}  // namespace tessaroon

@@ -1,0 +1,56 @@
+#include <iostream>
+
+#include "CommandLine.h"
+#include "ContentCheck.h"
+#include "Driver.h"
+#include "Protocol.h"
+#include "render/Gallery.h"
+#include "render/Window.h"
+
+namespace tessaroon {
+namespace {
+
+int check(const Options& options) {
+    const std::vector<std::string> faults = checkContent(options.game.contentFolder);
+    for (const std::string& fault : faults) std::cout << fault << '\n';
+    return faults.empty() ? 0 : 1;
+}
+
+int gallery(const Options& options, const std::string& folder,
+            const std::vector<std::string>& models) {
+    const Window window(Window::Kind::Offscreen, options.size);
+    Context context(options.game.contentFolder, options.game.seed);
+    writeGallery(context, folder, models);
+    return 0;
+}
+
+int drive(const Options& options) {
+    Driver driver(options);
+    serveCommands(driver, std::cin, std::cout);
+    return 0;
+}
+
+}  // namespace
+}  // namespace tessaroon
+
+int main(int argc, char** argv) {
+    using namespace tessaroon;
+    Options options;
+    std::string folder;
+    std::vector<std::string> models;
+
+    CLI::App app("Looks at Tessaroon and tests it without hands.", "tessaroon-dev");
+    declareOptions(app, options);
+    app.require_subcommand(1);
+    const auto* checking = app.add_subcommand("check", "Load all content and list its faults");
+    auto* portraying = app.add_subcommand("gallery", "Write a portrait of each model, and a sheet");
+    portraying->add_option("folder", folder, "Where the pictures go")->required();
+    portraying->add_option("models", models, "Only these, also from several sides");
+    app.add_subcommand("drive", "Play by JSON commands on standard input");
+
+    return runProgram(app, argc, argv, [&] {
+        if (checking->parsed()) return check(options);
+        if (portraying->parsed()) return gallery(options, folder, models);
+        return drive(options);
+    });
+}

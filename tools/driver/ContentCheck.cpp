@@ -1,0 +1,85 @@
+#include "ContentCheck.h"
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "Game.h"
+#include "animation/Controller.h"
+#include "audio/SoundFiles.h"
+#include "base/Content.h"
+#include "render/model/ModelLibrary.h"
+#include "scene/Blueprints.h"
+#include "scene/Faults.h"
+#include "scene/Object.h"
+#include "scene/SceneBuilder.h"
+
+namespace tessaroon {
+
+namespace {
+
+/// Builds objects apart from any scene and has each of their components look itself over.
+void checkObjects(const std::vector<Blueprint>& blueprints, Context& context, Faults& faults) {
+    Object root(context, "");
+    SceneBuilder builder(root, &faults);
+    for (const Blueprint& blueprint : blueprints) builder.add(blueprint);
+    builder.advance(1);
+    for (const Object* object : root.subtree()) {
+        for (const auto& component : object->components()) {
+            faults.attempt([&] { component->guarded([&] { component->validate(faults); }); });
+        }
+    }
+}
+
+/// A prefab is checked where a scene uses it; one that is spawned must also stand on its own.
+void checkPrefabs(Context& context, Faults& faults) {
+    Content& content = context.content();
+    auto& blueprints = context.service<Blueprints>();
+    for (const std::string& name : content.names("prefabs")) {
+        faults.attempt([&] { content.load("prefabs", name); });
+        const std::filesystem::path file = content.path("prefabs", name);
+        if (file.parent_path().filename() == "resources")
+            blueprints.noteTemplate(Node::ofText(name));
+    }
+    for (std::set<std::string> checked; checked != blueprints.templates();) {
+        for (const std::string& name : std::set(blueprints.templates())) {
+            if (!checked.insert(name).second) continue;
+            faults.attempt([&] { checkObjects({blueprints.prefab(name)}, context, faults); });
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> checkContent(const std::string& contentFolder) {
+    Context context(contentFolder, 0);
+    const Engine engine(context);
+    Game::registerComponents(context.registry());
+    Content& content = context.content();
+    Faults faults;
+
+    const auto checkEach = [&](const char* folder, const std::function<void(std::string)>& check) {
+        faults.attempt([&] {
+            for (const std::string& name : content.names(folder))
+                faults.attempt([&] { check(name); });
+        });
+    };
+    faults.attempt([&] { content.path("scenes", Game::firstScene); });
+    checkEach("scenes", [&](const std::string& name) {
+        checkObjects(context.service<Blueprints>().scene(name), context, faults);
+    });
+    faults.attempt([&] { checkPrefabs(context, faults); });
+    checkEach("animations", [&](const std::string& name) {
+        context.service<Controllers>().merged(Node::ofText(name));
+    });
+
+    checkEach("models",
+              [&](const std::string& name) { context.service<ModelLibrary>().meshed(name); });
+    faults.attempt([&] { checkSounds(content, faults); });
+
+    // Going through a reference that could not be resolved is only an echo of that fault.
+    std::vector<std::string> errors = context.log.takeErrors();
+    return faults.lines().empty() ? errors : faults.lines();
+}
+
+}  // namespace tessaroon

@@ -1,0 +1,109 @@
+#include "Driver.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "Services.h"
+#include "input/Input.h"
+#include "render/Window.h"
+#include "scene/Scene.h"
+#include "ui/Button.h"
+#include "ui/Display.h"
+#include "ui/LookPad.h"
+
+namespace tessaroon {
+
+namespace {
+
+using Phase = FingerEvent::Phase;
+
+constexpr std::int64_t tappingFinger = 1;
+constexpr std::int64_t lookingFinger = 2;
+
+}  // namespace
+
+Driver::Driver(const Options& options) : size(options.size), run(options.game) {
+    run.engine().resize(size);
+}
+
+Driver::~Driver() = default;
+
+Context& Driver::context() {
+    if (!begun) load("");
+    run.context().makeCurrent();
+    return run.context();
+}
+
+Object& Driver::object(const std::string& path) {
+    const Handle<Object> found = context().scene().atPath(path);
+    if (!found) throw DriveError(fmt::format("there is no object '{}'", path));
+    return *found;
+}
+
+void Driver::load(const std::string& scene) {
+    run.begin(scene);
+    begun = true;
+    frame();
+}
+
+void Driver::frame() {
+    context();
+    run.advance(frameLength);
+}
+
+void Driver::wait(double seconds) {
+    context();
+    for (long left = std::lround(seconds / frameLength); left > 0; --left) frame();
+}
+
+void Driver::commit() {
+    run.services().commit();
+}
+
+void Driver::feed(InputEvent event) {
+    context().service<Input>().feed(std::move(event));
+}
+
+void Driver::stick(Vec2 position) {
+    context().service<Input>().holdStick(position);
+}
+
+void Driver::look(Vec2 pixels) {
+    for (const Reachable& reachable : context().service<Display>().reachableControls()) {
+        if (!dynamic_cast<LookPad*>(reachable.control)) continue;
+        feed(FingerEvent{Phase::Down, lookingFinger, reachable.pixel});
+        feed(FingerEvent{Phase::Move, lookingFinger, reachable.pixel + pixels});
+        feed(FingerEvent{Phase::Up, lookingFinger, reachable.pixel + pixels});
+        return frame();
+    }
+    throw DriveError("a finger could not reach a look pad now");
+}
+
+void Driver::touch(Vec2 pixel) {
+    feed(FingerEvent{Phase::Down, tappingFinger, pixel});
+    feed(FingerEvent{Phase::Up, tappingFinger, pixel});
+    frame();
+}
+
+void Driver::tap(const std::string& path) {
+    const Object& target = object(path);
+    for (const PressableButton& pressable : context().service<Display>().pressableButtons()) {
+        if (&pressable.button->object() == &target) return touch(pressable.pixel);
+    }
+    throw DriveError(fmt::format("a finger could not press '{}' now", path));
+}
+
+void Driver::key(const std::string& name) {
+    feed(KeyEvent{name, true});
+    frame();
+    feed(KeyEvent{name, false});
+}
+
+void Driver::type(const std::string& text) {
+    if (!context().service<Input>().shownField()) throw DriveError("no input field is shown");
+    feed(TypingEvent{text});
+    key("Return");
+}
+
+}  // namespace tessaroon

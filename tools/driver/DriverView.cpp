@@ -1,0 +1,74 @@
+// What the driver sees of the game.
+
+#include "Driver.h"
+#include "audio/Audio.h"
+#include "render/Camera.h"
+#include "render/Renderer.h"
+#include "render/Window.h"
+#include "scene/Scene.h"
+#include "ui/Button.h"
+#include "ui/Display.h"
+#include "ui/Joystick.h"
+
+namespace tessaroon {
+
+GameState Driver::state() {
+    const Scene& scene = context().scene();
+    const Display& display = context().service<Display>();
+    GameState state{.scene = scene.name(),
+                    .time = context().clock.now(),
+                    .canMove = canMove(),
+                    .texts = display.shownTexts(),
+                    .music = context().service<Audio>().music()};
+    if (const auto player = scene.findTagged("Player"))
+        state.player = player->transform().position();
+    for (const PressableButton& pressable : display.pressableButtons()) {
+        GameState::Button button{
+            pressable.button->object().path(), pressable.label, {}, pressable.rect};
+        for (const Call& call : pressable.button->onPress.list)
+            button.calls.push_back(call.describe());
+        state.buttons.push_back(std::move(button));
+    }
+    return state;
+}
+
+bool Driver::canMove() {
+    const Scene& scene = context().scene();
+    return scene.findTagged("Player") && scene.find<Joystick>() && context().clock.holds == 0;
+}
+
+void Driver::openWindow() {
+    if (!window) window = std::make_unique<Window>(Window::Kind::Offscreen, size);
+}
+
+void Driver::shot(const std::string& file, const std::optional<Viewpoint>& viewpoint) {
+    context();
+    openWindow();
+    if (viewpoint) {
+        const Handle<Camera> camera = Camera::main();
+        if (!camera) throw DriveError("there is no camera");
+        Transform& eye = camera->transform();
+        const Vec3 position = eye.localPosition();
+        const Quat rotation = eye.localRotation();
+        eye.setPosition(viewpoint->from);
+        eye.lookAt(viewpoint->towards);
+        run.engine().draw();
+        eye.setLocalPosition(position);
+        eye.setLocalRotation(rotation);
+    } else {
+        run.engine().draw();
+    }
+    context().service<Renderer>().capture(file);
+}
+
+int Driver::draw(int frames) {
+    openWindow();
+    while (frames-- > 0) {
+        frame();
+        run.engine().draw();
+        window->present();
+    }
+    return static_cast<int>(context().service<Renderer>().triangles());
+}
+
+}  // namespace tessaroon
