@@ -12,8 +12,8 @@
 #include "render/Renderer.h"
 #include "scene/Scene.h"
 #include "ui/Components.h"
-#include "ui/Sprites.h"
 #include "ui/Display.h"
+#include "ui/Sprites.h"
 
 namespace tessaroon {
 
