@@ -5,6 +5,7 @@
 #include "audio/Audio.h"
 #include "audio/Components.h"
 #include "input/Input.h"
+#include "blocks/Components.h"
 #include "navigation/Components.h"
 #include "physics/Components.h"
 #include "physics/Physics.h"
@@ -21,6 +22,7 @@ Engine::Engine(Context& shared) : context(shared) {
     registerPhysicsComponents(context.registry());
     registerNavigationComponents(context.registry());
     registerAnimationComponents(context.registry());
+    registerBlockComponents(context.registry());
     registerAudioComponents(context.registry());
     registerDisplayComponents(context.registry());
     registerRenderComponents(context.registry());

@@ -1,0 +1,102 @@
+#include "blocks/BlockShaders.h"
+
+#include <fmt/core.h>
+
+#include "render/WorldShader.h"
+
+namespace tessaroon {
+
+namespace {
+
+constexpr std::string_view vertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 textureAt;
+layout(location = 2) in vec2 lightPlace;
+layout(location = 3) in vec4 normal;
+uniform mat4 toWorld;
+uniform vec3 lampColor;
+out vec4 uv;
+out vec3 shade, haze;
+out float clear;
+flat out float layer;
+flat out vec3 sun, lamp;
+
+void main() {
+    vec3 place = (toWorld * vec4(position, 1.0)).xyz;
+    uv = vec4(textureAt.xy, lightPlace);
+#ifdef PLANTS
+    float tip = 1.0 - textureAt.y;
+    place.xz += tip * 0.07 * sin(seconds * vec2(1.9, 1.3) + place.x * 0.6 + place.z * 0.4);
+    place.y -= tip * 1.2 * smoothstep(PLANT_RANGE * 0.75, PLANT_RANGE, distance(place, eye.xyz));
+#endif
+#ifdef WATER
+    uv.xy = uv.xy * 0.5 + vec2(seconds * 0.05, sin(seconds * 0.8) * 0.05);
+#endif
+    vec3 facing = normalize(mat3(toWorld) * normal.xyz);
+    vec3 unlit = lightAt(place, facing, 0.0);
+    float hazy = hazeAt(place) * (1.0 - 0.3 * normal.w * (1.0 - hazeAt(place)));
+    shade = mix(unlit, vec3(1.0), normal.w);
+    sun = (lightAt(place, facing, 1.0) - unlit) * (1.0 - normal.w);
+    // Lamps fill what the daylight leaves, so they hardly show at noon.
+    lamp = lampColor * max(1.2 - unlit.g - sunLight.g * 0.6, 0.0);
+    haze = hazeColor.rgb * hazy;
+    clear = 1.0 - hazy;
+    layer = textureAt.z;
+    gl_Position = project(place);
+}
+)";
+
+constexpr std::string_view fragmentShader = R"(
+uniform highp sampler2DArray blocks;
+uniform sampler2D lights;
+in vec4 uv;
+in vec3 shade, haze;
+in float clear;
+flat in float layer;
+flat in vec3 sun, lamp;
+out vec4 pixel;
+
+void main() {
+    vec4 color = texture(blocks, vec3(uv.xy, layer));
+#ifdef PLANTS
+    if (color.a < 0.5) discard;
+#endif
+    vec4 baked = texture(lights, uv.zw);
+    vec3 light = (shade + sun * baked.g + lamp * baked.b) * (baked.r * clear);
+#ifdef WATER
+    float foam = max(1.0 - baked.a * 4.5, 0.0);
+    vec3 water = color.rgb + vec3(0.08, 0.22, 0.0) * (1.0 - baked.a);
+    float opacity = max(mix(0.35, 0.86, baked.a), foam * 0.85);
+    pixel = vec4(mix(water, vec3(1.0), foam) * light + haze, 1.0) * opacity;
+#else
+    vec3 tint = mix(vec3(0.76, 0.89, 1.0), vec3(1.24, 1.11, 1.0), baked.a);
+    pixel = vec4(color.rgb * tint * light + haze, 1.0);
+#endif
+}
+)";
+
+gl::Program variant(std::string_view name) {
+    const std::string head = fmt::format("#define {}\n#define PLANT_RANGE {:.1f}\n", name, plantRange);
+    gl::Program program = worldProgram(head + std::string(vertexShader), head + std::string(fragmentShader));
+    program.use();
+    program.set("lights", 1);
+    return program;
+}
+
+}  // namespace
+
+BlockShaders::BlockShaders() : solid(variant("SOLID")), plants(variant("PLANTS")), water(variant("WATER")) {}
+
+void BlockShaders::bind(const std::vector<BlockTexture>& textures) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, *textureArray);
+    if (uploaded == textures.size()) return;
+    uploaded = textures.size();
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, blockTextureSize, blockTextureSize,
+                 static_cast<GLsizei>(uploaded), 0, GL_RGBA, GL_UNSIGNED_BYTE, textures.data());
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+}
+
+}  // namespace tessaroon

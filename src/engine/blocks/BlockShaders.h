@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "blocks/BlockKind.h"
+#include "render/Gl.h"
+
+namespace tessaroon {
+
+/// Plants shrink into the ground as they come this far from the eye.
+inline constexpr float plantRange = 34;
+
+/// The programs and textures that all block maps are drawn with. It needs a GL context.
+class BlockShaders {
+public:
+    BlockShaders();
+
+    /// Binds the textures to unit 0, after uploading them if there are new ones.
+    void bind(const std::vector<BlockTexture>& textures);
+
+    /// Each takes `toWorld` and `lampColor`, and the chunk's light picture on unit 1.
+    const gl::Program solid;
+    const gl::Program plants;
+    const gl::Program water;
+
+private:
+    gl::Name textureArray{glGenTextures, glDeleteTextures};
+    std::size_t uploaded = 0;
+};
+
+}  // namespace tessaroon

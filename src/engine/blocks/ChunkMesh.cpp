@@ -1,0 +1,138 @@
+#include "blocks/ChunkMesh.h"
+
+#include <functional>
+#include <glm/ext/vector_int4_sized.hpp>
+
+#include "blocks/BlockShading.h"
+#include "blocks/ChunkFaces.h"
+
+namespace tessaroon {
+
+namespace {
+
+constexpr int lightWidth = 64;
+constexpr float lightsPerBlock = 2;
+constexpr float fineArea = 0.45F;
+
+/// The first six are the sides.
+enum Group { Slopes = 6, Fine, Plants, Water };
+
+struct Quad {
+    BlockFace face;
+    int group;
+    float plane;
+    glm::ivec2 patchSize{2};
+    glm::ivec2 patchCorner{};
+};
+
+int sideOf(Vec3 normal) {
+    const int axis = std::abs(normal.x) > 0.5F ? 0 : std::abs(normal.y) > 0.5F ? 1 : 2;
+    return axis * 2 + (normal[axis] > 0 ? 0 : 1);
+}
+
+Quad quadOf(const BlockFace& face) {
+    if (face.kind->shape == BlockShape::Plant) return {face, Plants, 0};
+    const Vec2 size{glm::distance(face.corners[0], face.corners[1]),
+                    glm::distance(face.corners[0], face.corners[3])};
+    const int group = face.kind->shape == BlockShape::Water              ? Water
+                      : size.x * size.y < fineArea && !face.kind->glows ? Fine
+                                                                        : sideOf(face.normal());
+    return {face, group, glm::dot(face.normal(), face.corners[0]),
+            glm::min(glm::ivec2(glm::ceil(size * lightsPerBlock)) + 1, lightWidth)};
+}
+
+/// Lays the patches out on shelves, the tallest first, and gives the height that they take.
+int packPatches(std::vector<Quad>& quads) {
+    std::ranges::stable_sort(quads, std::greater{}, [](const Quad& quad) { return quad.patchSize.y; });
+    glm::ivec2 next{lightWidth, 0};
+    int height = 0;
+    for (Quad& quad : quads) {
+        if (next.x + quad.patchSize.x > lightWidth) {
+            next = {0, height};
+            height += quad.patchSize.y;
+        }
+        quad.patchCorner = next;
+        next.x += quad.patchSize.x;
+    }
+    return height;
+}
+
+void bake(ChunkMesh& mesh, const Quad& quad, const BlockShading& shading) {
+    const auto& corners = quad.face.corners;
+    for (int y = 0; y < quad.patchSize.y; ++y) {
+        for (int x = 0; x < quad.patchSize.x; ++x) {
+            const Vec2 share = Vec2(x, y) / Vec2(quad.patchSize - 1);
+            const Vec3 point = corners[0] + (corners[1] - corners[0]) * share.x + (corners[3] - corners[0]) * share.y;
+            // A roof would only be shaded by its own attic.
+            const BakedLight light = quad.group == Slopes ? BakedLight{} : shading.at(quad.face, point);
+            mesh.light[(quad.patchCorner.y + y) * lightWidth + quad.patchCorner.x + x] =
+                toTexel({light.open, light.sun, light.lamp, light.tone});
+        }
+    }
+}
+
+void addVertices(ChunkMesh& mesh, const Quad& quad) {
+    constexpr std::array<Vec2, 4> shares{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    const BlockFace& face = quad.face;
+    const BlockKind& kind = *face.kind;
+    const Vec3 normal = face.normal();
+    const Vec3 across = glm::normalize(face.corners[1] - face.corners[0]);
+    const Vec3 up = glm::cross(across, normal);
+    const int texture = std::abs(normal.y) > 0.1F ? kind.topTexture : kind.sideTexture;
+    const glm::i8vec4 lit = Vec4{quad.group == Plants ? axes::up : normal, kind.glows ? 1 : 0} * 127.0F;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        const Vec3 corner = face.corners[i];
+        // A fitted picture stops just short of its edges, where it would begin again.
+        const Vec2 uv = kind.fitted ? Vec2{shares[i].x, 1 - shares[i].y} * 0.98F + 0.01F
+                                    : Vec2{glm::dot(corner, across), -glm::dot(corner, up)};
+        const Vec2 texel = Vec2(quad.patchCorner) + 0.5F + shares[i] * Vec2(quad.patchSize - 1);
+        mesh.vertices.push_back({corner, {uv, texture}, texel / Vec2(mesh.lightSize), {lit.x, lit.y, lit.z, lit.w}});
+        mesh.layout.bounds.add(corner);
+    }
+    mesh.layout.planes.push_back(quad.plane);
+}
+
+void findRuns(ChunkMesh::Layout& layout, const std::vector<Quad>& sorted) {
+    const auto runOf = [&](int group) {
+        const auto first = std::ranges::lower_bound(sorted, group, {}, &Quad::group);
+        const auto last = std::ranges::upper_bound(sorted, group, {}, &Quad::group);
+        return ChunkMesh::Run{static_cast<std::size_t>(first - sorted.begin()),
+                              static_cast<std::size_t>(last - first)};
+    };
+    for (int side = 0; side < Slopes; ++side) layout.sides[side] = runOf(side);
+    layout.slopes = runOf(Slopes);
+    layout.fine = runOf(Fine);
+    layout.plants = runOf(Plants);
+    layout.water = runOf(Water);
+}
+
+}  // namespace
+
+ChunkMesh::Run ChunkMesh::Layout::facing(int side, Vec3 eye) const {
+    const float* begin = planes.data() + sides[side].first;
+    const float* end = begin + sides[side].count;
+    const float eyePlane = side % 2 == 0 ? eye[side / 2] : -eye[side / 2];
+    const float* first = std::upper_bound(begin, end, eyePlane, std::greater{});
+    return {static_cast<std::size_t>(first - planes.data()), static_cast<std::size_t>(end - first)};
+}
+
+ChunkMesh meshChunk(const BlockGrid& grid, const ColumnArea& area, Vec3 toSun) {
+    std::vector<Quad> quads;
+    for (const BlockFace& face : visibleFaces(grid, area)) quads.push_back(quadOf(face));
+    for (const BlockFace& slope : grid.slopes) {
+        if (area.contains(Column::under(slope.middle()))) quads.push_back({slope, Slopes, 0});
+    }
+    ChunkMesh mesh;
+    mesh.lightSize = {lightWidth, std::max(1, packPatches(quads))};
+    mesh.light.resize(static_cast<std::size_t>(mesh.lightSize.x) * mesh.lightSize.y);
+    std::ranges::stable_sort(quads, {}, [](const Quad& quad) { return std::pair{quad.group, -quad.plane}; });
+    const BlockShading shading(grid, area, toSun);
+    for (const Quad& quad : quads) {
+        bake(mesh, quad, shading);
+        addVertices(mesh, quad);
+    }
+    findRuns(mesh.layout, quads);
+    return mesh;
+}
+
+}  // namespace tessaroon

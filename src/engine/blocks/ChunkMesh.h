@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <glm/ext/vector_int2.hpp>
+#include <vector>
+
+#include "blocks/BlockGrid.h"
+
+namespace tessaroon {
+
+/// The quads of one area of a grid. Light is baked into a small picture with a patch for each quad,
+/// not into the vertices, so that a shadow never splits a merged face.
+struct ChunkMesh {
+    struct Vertex {
+        Vec3 position;
+        Vec3 texture;                       ///< u, v and which texture.
+        Vec2 light;                         ///< In the light picture.
+        std::array<std::int8_t, 4> normal;  ///< The fourth is set on what glows.
+    };
+
+    /// A run of quads that are drawn together.
+    struct Run {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+
+    /// Where each run's quads are, so that those facing away need not be drawn at all.
+    struct Layout {
+        /// The part of a side's run that faces the eye, nearest first.
+        Run facing(int side, Vec3 eye) const;
+
+        std::array<Run, 6> sides;   ///< Facing +x, -x, +y, -y, +z and -z.
+        std::vector<float> planes;  ///< For each quad, its plane's distance along its normal.
+        Run slopes;
+        Run fine;  ///< Too small to be missed from afar.
+        Run plants;
+        Run water;
+        Bounds bounds = Bounds::none();
+    };
+
+    std::vector<Vertex> vertices;  ///< Four to a quad, in the order of a BlockFace's corners.
+    Layout layout;
+    glm::ivec2 lightSize{};
+    std::vector<BlockTexel> light;  ///< The channels are those of BakedLight.
+};
+
+ChunkMesh meshChunk(const BlockGrid& grid, const ColumnArea& area, Vec3 toSun);
+
+}  // namespace tessaroon

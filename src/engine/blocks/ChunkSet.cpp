@@ -1,0 +1,104 @@
+#include "blocks/ChunkSet.h"
+
+#include <glm/matrix.hpp>
+
+#include "blocks/BlockShaders.h"
+#include "render/Lighting.h"
+#include "render/View.h"
+
+namespace tessaroon {
+
+namespace {
+
+constexpr int chunkSize = 16;
+/// How far a roof or a detail is taken to reach out of its chunk before that is meshed.
+constexpr float overhang = 12;
+constexpr float fineRange = 36;
+/// Chunks further away than this many times the view's range are dropped.
+constexpr float keptRanges = 1.6F;
+
+}  // namespace
+
+ChunkSet::Uploaded::Uploaded(ChunkMesh source)
+    : mesh(sizeof(ChunkMesh::Vertex), {{3, GL_FLOAT, offsetof(ChunkMesh::Vertex, position)},
+                                       {3, GL_FLOAT, offsetof(ChunkMesh::Vertex, texture)},
+                                       {2, GL_FLOAT, offsetof(ChunkMesh::Vertex, light)},
+                                       {4, GL_BYTE, offsetof(ChunkMesh::Vertex, normal), true}}),
+      light(source.lightSize, source.light.data()),
+      layout(std::move(source.layout)) {
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t first = 0; first < source.vertices.size(); first += 4) {
+        for (const std::uint32_t corner : {0, 3, 1, 1, 3, 2}) indices.push_back(first + corner);
+    }
+    mesh.setVertices(source.vertices);
+    mesh.setIndices(indices);
+}
+
+void ChunkSet::Uploaded::draw(ChunkMesh::Run run) const {
+    if (run.count == 0) return;
+    light.bind(1);
+    mesh.draw(run.first * 6, run.count * 6);
+}
+
+ChunkSet::ChunkSet(const BlockGrid& blocks) : grid(blocks) {
+    const ColumnArea& all = grid.area();
+    for (int z = all.low.z; z < all.high.z; z += chunkSize) {
+        for (int x = all.low.x; x < all.high.x; x += chunkSize) {
+            const ColumnArea area{{x, z}, {x + chunkSize, z + chunkSize}};
+            chunks.push_back({area.within(all), boxOver(area, grid.levels()).grown({overhang, 0, overhang})});
+        }
+    }
+    for (const BlockBox& lamp : grid.lamps) {
+        lampColor += Vec3(lamp.kind->color.channels()) / static_cast<float>(grid.lamps.size());
+    }
+}
+
+void ChunkSet::findVisible(const View& view, const Mat4& toWorld) {
+    visible.clear();
+    for (Chunk& chunk : chunks) {
+        if (chunk.bounds.empty()) continue;
+        const Bounds inWorld = chunk.bounds.transformed(toWorld);
+        chunk.distance = inWorld.distanceTo(view.eye);
+        if (chunk.distance > view.lens.range * keptRanges) chunk.uploaded.reset();
+        if (!view.sees(inWorld)) continue;
+        if (!chunk.uploaded) {
+            chunk.uploaded.emplace(meshChunk(grid, chunk.area, Lighting{}.toSun));
+            chunk.bounds = chunk.uploaded->layout.bounds;
+        }
+        visible.push_back(&chunk);
+    }
+    std::ranges::stable_sort(visible, {}, &Chunk::distance);
+}
+
+void ChunkSet::use(const gl::Program& program, const Mat4& toWorld) const {
+    program.use();
+    program.set("toWorld", toWorld);
+    program.set("lampColor", lampColor);
+}
+
+void ChunkSet::drawSolid(const View& view, const Mat4& toWorld, const BlockShaders& shaders) {
+    const Vec3 eye = glm::inverse(toWorld) * Vec4{view.eye, 1};
+    findVisible(view, toWorld);
+    use(shaders.solid, toWorld);
+    for (const Chunk* chunk : visible) {
+        const Uploaded& part = *chunk->uploaded;
+        part.draw(part.layout.slopes);
+        if (chunk->distance < fineRange) part.draw(part.layout.fine);
+        for (const int side : {0, 1, 4, 5, 3, 2}) part.draw(part.layout.facing(side, eye));
+    }
+    use(shaders.plants, toWorld);
+    glDisable(GL_CULL_FACE);
+    for (const Chunk* chunk : visible) {
+        if (chunk->distance < plantRange) chunk->uploaded->draw(chunk->uploaded->layout.plants);
+    }
+    glEnable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void ChunkSet::drawWater(const Mat4& toWorld, const BlockShaders& shaders) {
+    use(shaders.water, toWorld);
+    for (const Chunk* chunk : visible) chunk->uploaded->draw(chunk->uploaded->layout.water);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace tessaroon

@@ -1,0 +1,106 @@
+#include "blocks/Landscape.h"
+
+#include "blocks/Landscaping.h"
+
+namespace tessaroon {
+
+namespace {
+
+/// Levels by which a barrier or a fence overtops what is seen of it: more than any jump.
+constexpr int guardLevels = 6;
+/// The tops of barriers are rounded up to this, so that their boxes merge.
+constexpr int barrierRounding = 16;
+/// Blocks laid on the ground up to this many levels are a floor; higher ones are a wall.
+constexpr int thickestFloor = 2;
+constexpr int zoneLevels = 6;
+
+void addMerged(std::vector<Bounds>& boxes, ColumnField<LevelRange>& runs) {
+    runs.takeRectangles([&](const ColumnArea& area, LevelRange levels) {
+        boxes.push_back(boxOver(area, levels));
+    });
+}
+
+bool isSolid(const BlockKind* kind) {
+    return kind && kind->solid;
+}
+
+}  // namespace
+
+Landscape::Landscape(const Node& map, BlockKit& kit)
+    : plan(map, kit), terrain(plan), grid(layBlocks(map, plan, terrain, kit)) {}
+
+std::optional<float> Landscape::groundAt(Vec3 point) const {
+    const Column at = Column::under(point);
+    const int floor = terrain.area().contains(at) ? terrain.floor(at) : 0;
+    for (int level = floor; level <= floor + thickestFloor; ++level) {
+        if (isSolid(grid.at(at, level - 1)) && !isSolid(grid.at(at, level))) return heightOf(level);
+    }
+    if (isSolid(grid.at(at, floor - 1))) return heightOf(floor);
+    return std::nullopt;
+}
+
+bool Landscape::isWalled(Column at) const {
+    return terrain.area().contains(at) && terrain.barred(at) && !terrain.surface(at).water;
+}
+
+std::vector<LevelRange> Landscape::solidRuns(Column at) const {
+    const int bottom = grid.levels().low;
+    if (isWalled(at)) {
+        const int height = terrain.wallTop(at) + guardLevels - bottom;
+        return {{bottom, bottom + (height / barrierRounding + 1) * barrierRounding}};
+    }
+    std::vector<LevelRange> runs;
+    for (int level = bottom; level < grid.top(at); ++level) {
+        const BlockKind* kind = grid.at(at, level);
+        if (!isSolid(kind)) continue;
+        if (runs.empty() || runs.back().high < level) runs.push_back({level, level});
+        const int reach = kind->shape == BlockShape::Fence ? guardLevels : 1;
+        runs.back().high = std::max(runs.back().high, level + reach);
+    }
+    return runs;
+}
+
+std::vector<Bounds> Landscape::solids() const {
+    // The lowest run of every column, then the second lowest, and so on.
+    std::vector<ColumnField<LevelRange>> storeys;
+    grid.area().each([&](Column at) {
+        const std::vector<LevelRange> runs = solidRuns(at);
+        while (storeys.size() < runs.size()) storeys.emplace_back(grid.area());
+        for (std::size_t storey = 0; storey < runs.size(); ++storey) storeys[storey][at] = runs[storey];
+    });
+    std::vector<Bounds> boxes;
+    for (auto& storey : storeys) addMerged(boxes, storey);
+    for (const BlockBox& detail : grid.details) {
+        if (detail.kind->solid && !isWalled(Column::under(detail.center()))) boxes.push_back(detail);
+    }
+    return boxes;
+}
+
+std::vector<Bounds> Landscape::deepWater() const {
+    ColumnField<LevelRange> water(terrain.area());
+    terrain.area().each([&](Column at) {
+        if (terrain.barred(at) && !isWalled(at)) water[at] = {grid.levels().low, terrain.base(at)};
+    });
+    std::vector<Bounds> boxes;
+    addMerged(boxes, water);
+    return boxes;
+}
+
+std::vector<Bounds> Landscape::zone(std::string_view symbols) const {
+    ColumnField<char> inside(terrain.area());
+    terrain.area().each([&](Column at) {
+        inside[at] = symbols.find(terrain.surface(at).symbol) == std::string_view::npos ? 0 : 1;
+    });
+    std::vector<Bounds> boxes;
+    inside.takeRectangles([&](const ColumnArea& area, char) {
+        LevelRange levels{terrain.floor(area.low), terrain.floor(area.low)};
+        area.each([&](Column at) {
+            levels = {std::min(levels.low, terrain.floor(at)),
+                      std::max(levels.high, terrain.floor(at) + zoneLevels)};
+        });
+        boxes.push_back(boxOver(area, levels));
+    });
+    return boxes;
+}
+
+}  // namespace tessaroon

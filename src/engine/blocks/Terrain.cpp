@@ -1,0 +1,139 @@
+#include "blocks/Terrain.h"
+
+#include <glm/common.hpp>
+
+#include "blocks/BlockNoise.h"
+
+namespace tessaroon {
+
+namespace {
+
+constexpr int farAway = 1000;
+/// Cliffs and thickets rise in square lumps this wide, which keeps their faces few and large.
+constexpr int lumpSize = 3;
+/// Steps from its edge at which a cliff or a thicket has its full height.
+constexpr float fullSwell = 13;
+constexpr int shoreWidth = 2;
+constexpr int markClearing = 2;
+/// Ground further than this from a plot is left as it lies.
+constexpr int plotReach = 24;
+
+int levelsIn(float height) {
+    return static_cast<int>(std::lround(height / levelHeight));
+}
+
+}  // namespace
+
+Terrain::Terrain(const MapPlan& plan)
+    : sites(plan.sites),
+      surfaces(plan.area()),
+      bases(area()),
+      insets(area(), farAway),
+      offshore(area()),
+      shores(area()),
+      clearings(area()) {
+    area().each([&](Column at) {
+        surfaces[at] = &plan.surfaceAt(at);
+        bases[at] = levelsIn(plan.heightAt(at));
+    });
+    for (const Vec3 mark : plan.marks) {
+        const ColumnArea clearing = ColumnArea::of(Column::under(mark)).grown(markClearing);
+        clearing.within(area()).each([&](Column at) { clearings[at] = 1; });
+    }
+    settleWater();
+    bases.limitSlope();
+    measureDistances();
+    levelPlots();
+}
+
+/// Each body of water lies flat, at the lowest of its columns.
+void Terrain::settleWater() {
+    area().each([&](Column first) {
+        if (!surface(first).water || offshore[first] > 0) return;
+        std::vector<Column> body{first};
+        offshore[first] = farAway;
+        int lowest = bases[first];
+        for (std::size_t done = 0; done < body.size(); ++done) {
+            lowest = std::min(lowest, bases[body[done]]);
+            for (const Column next : body[done].neighbours()) {
+                if (offshore.valueOr(next, farAway) > 0 || !surface(next).water) continue;
+                offshore[next] = farAway;
+                body.push_back(next);
+            }
+        }
+        for (const Column at : body) {
+            bases[at] = lowest;
+            for (const Column bank : at.neighbours()) {
+                if (area().contains(bank)) bases[bank] = lowest;
+            }
+        }
+    });
+}
+
+void Terrain::measureDistances() {
+    offshore.limitSlope();
+    area().each([&](Column at) {
+        for (const Column next : at.neighbours()) {
+            if (surfaces.valueOr(next, surfaces[at]) != surfaces[at]) insets[at] = 1;
+        }
+        if (offshore[at] != 1) return;
+        ColumnArea::of(at).grown(shoreWidth).within(area()).each([&](Column bank) {
+            if (ColumnArea::of(at).stepsTo(ColumnArea::of(bank)) > shoreWidth) return;
+            if (!surface(bank).water && !surface(bank).barrier) shores[bank] = surface(at).shore;
+        });
+    });
+    insets.limitSlope();
+}
+
+void Terrain::levelPlots() {
+    std::vector<std::pair<ColumnArea, int>> plots;
+    for (MapPlan::Site& site : sites) {
+        if (!site.structure->plot) continue;
+        site.placement.origin = glm::floor(site.placement.origin);
+        const ColumnArea plot = site.placement.moved(*site.structure->plot).columns();
+        int level = base(Column::under(site.placement.origin));
+        for (const auto& [other, otherLevel] : plots) {
+            level = std::clamp(level, otherLevel - plot.stepsTo(other), otherLevel + plot.stepsTo(other));
+        }
+        plots.emplace_back(plot, level);
+        plot.grown(plotReach).within(area()).each([&](Column at) {
+            const int steps = plot.stepsTo(ColumnArea::of(at));
+            if (!surface(at).water) bases[at] = std::clamp(bases[at], level - steps, level + steps);
+            if (steps == 0) clearings[at] = 1;
+        });
+    }
+    for (MapPlan::Site& site : sites) {
+        Vec3& origin = site.placement.origin;
+        // Whole blocks stay whole; furniture may stand in the very middle of a cell.
+        if (std::ranges::any_of(site.structure->boxes, &BlockBox::fitsGrid)) origin = glm::floor(origin);
+        const Column at = Column::under(origin);
+        origin.y = heightOf(surface(at).water && !surface(at).deck ? base(at) : floor(at));
+    }
+}
+
+int Terrain::swell(Column at, Vec2 range) const {
+    if (range.x == range.y) return levelsIn(range.x);
+    const Column lump{(at.x - area().low.x) / lumpSize, (at.z - area().low.z) / lumpSize};
+    const Column middle{std::min(area().low.x + lump.x * lumpSize + 1, area().high.x - 1),
+                        std::min(area().low.z + lump.z * lumpSize + 1, area().high.z - 1)};
+    const float inward = surfaces[middle] == surfaces[at] ? static_cast<float>(inset(middle)) : 0;
+    const float unevenness = BlockNoise(5).smooth(middle.middle().x, middle.middle().z, 8);
+    const float share = std::min(inward / fullSwell, 1.0F) * 0.8F + unevenness * 0.3F;
+    // Three terraces, whose tops ignore the small steps of the land under them.
+    const int levels = levelsIn(blend(range.x, range.y, std::round(share * 3) / 3));
+    return levels + std::max(0, ((base(middle) + 1) & ~1) - base(at));
+}
+
+int Terrain::earth(Column at) const {
+    const MapSurface& here = surface(at);
+    if (here.water) return base(at) - std::min(offshore[at], std::max(1, levelsIn(here.depth)));
+    return base(at) + swell(at, here.raise);
+}
+
+bool Terrain::barred(Column at) const {
+    const MapSurface& here = surface(at);
+    // One may paddle in the shallow rim of deep water.
+    return here.barrier && !here.deck && offshore[at] != 1;
+}
+
+}  // namespace tessaroon

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "blocks/BlockGrid.h"
+#include "blocks/MapPlan.h"
+
+namespace tessaroon {
+
+/// The lie of the land, column by column. Neighbouring columns of open ground never differ by more
+/// than one level, so all of it can be walked.
+class Terrain {
+public:
+    explicit Terrain(const MapPlan& plan);
+
+    const ColumnArea& area() const { return surfaces.area(); }
+    const MapSurface& surface(Column at) const { return *surfaces[at]; }
+    /// The level of the land before cliffs are raised and ponds dug; that of the bank, in water.
+    int base(Column at) const { return bases[at]; }
+    /// The level at which the earth ends: the top of a cliff, the bed of a pond.
+    int earth(Column at) const;
+    /// The level that is stood on: the earth, or a deck.
+    int floor(Column at) const { return surface(at).deck ? base(at) + 1 : earth(at); }
+    /// The level at which a surface's wall ends.
+    int wallTop(Column at) const { return earth(at) + swell(at, surface(at).height); }
+    /// Steps to the nearest column of another surface, from 1.
+    int inset(Column at) const { return insets[at]; }
+    /// The block that a nearby water puts on its banks, or null.
+    const BlockKind* shore(Column at) const { return shores[at]; }
+    /// Whether a walker is kept out of the column.
+    bool barred(Column at) const;
+    /// Whether the column is on a structure's plot or beside a mark.
+    bool cleared(Column at) const { return clearings[at] != 0; }
+
+    /// The plan's sites, each at its height.
+    std::vector<MapPlan::Site> sites;
+
+private:
+    void settleWater();
+    void measureDistances();
+    void levelPlots();
+    int swell(Column at, Vec2 range) const;
+
+    ColumnField<const MapSurface*> surfaces;
+    ColumnField<int> bases;
+    ColumnField<int> insets;
+    ColumnField<int> offshore;  ///< Steps to dry land.
+    ColumnField<const BlockKind*> shores;
+    ColumnField<char> clearings;
+};
+
+}  // namespace tessaroon
