@@ -1,0 +1,190 @@
+#include "blocks/BlockLibrary.h"
+#include "blocks/BlockShading.h"
+#include "blocks/ChunkFaces.h"
+#include "blocks/ChunkMesh.h"
+#include "blocks/Landscape.h"
+#include "physics/Physics.h"
+#include "support/EngineTest.h"
+
+namespace tessaroon {
+namespace {
+
+using testing::HasSubstr;
+
+class BlocksTest : public EngineTest {
+protected:
+    BlocksTest() {
+        files.write("blocks/kit.yaml", R"(
+blocks:
+  stone: {color: white}
+  water: {color: white, shape: water}
+  fence: {color: white, shape: fence}
+  weed: {color: red, shape: plant}
+structures:
+  Hut: [plot -3 -2 6 8, box stone -2 0 0  4 3 5]
+  Loop: [put Loop 0 0 0]
+legends:
+  land:
+    legend:
+      ".": {top: stone}
+      "w": {like: ".", scatter: {weed: 1}}
+      "#": {like: ".", raise: [1, 6], barrier: true}
+      "f": {like: ".", fence: fence}
+      "~": {like: ".", water: water, depth: 2, barrier: true}
+)");
+    }
+
+    Landscape build(const std::string& yaml) {
+        return {Node::parse(yaml, Location::in("map")), context.service<BlockLibrary>().kit};
+    }
+
+    static long countAt(const std::vector<Bounds>& boxes, Vec3 point) {
+        return std::ranges::count_if(boxes, [&](const Bounds& box) { return box.contains(point); });
+    }
+
+    /// Whether a walker who can climb 2 blocks gets from one character to another.
+    static bool connects(const Landscape& land, char from, char to) {
+        const std::vector<Bounds> solids = land.solids();
+        const std::vector<Bounds> water = land.deepWater();
+        ColumnField<char> seen(land.terrain.area());
+        std::vector<Column> open{Column::under(*land.plan.find(from))};
+        while (!open.empty()) {
+            const Column at = open.back();
+            open.pop_back();
+            const float ground = *land.groundAt(at.middle());
+            for (const Column next : at.neighbours()) {
+                if (seen.valueOr(next, 1) || countAt(solids, next.middle(ground + 2))) continue;
+                if (countAt(water, next.middle(ground))) continue;
+                seen[next] = 1;
+                open.push_back(next);
+            }
+        }
+        return seen[Column::under(*land.plan.find(to))];
+    }
+
+    const std::string hills = R"(
+use: land
+marks: A
+roll: 2
+heights: "0z3\n9a0"
+ground: |
+  ..ww....
+  .www.A..
+  ..w.....
+  ~~...~~.
+  ~~....~.
+place: [Hut A east]
+)";
+    const Vec3 toSun = glm::normalize(Vec3{-1, 1, 0});
+};
+
+TEST_F(BlocksTest, HiddenFacesAreDroppedAndTheRestMerged) {
+    const Landscape land = build("build: [box stone 0 0 0  4 2 3, box stone 4 0 0  5 2 3]");
+    const auto faces = visibleFaces(land.grid, land.grid.area());
+    ASSERT_EQ(faces.size(), 6U);
+    for (const BlockFace& face : faces) {
+        EXPECT_GT(glm::dot(face.normal(), face.middle() - Vec3{4.5, 1, 1.5}), 0.9F);
+    }
+    // A chunk has no face where the blocks go on into the next.
+    EXPECT_EQ(visibleFaces(land.grid, {{0, 0}, {4, 3}}).size(), 5U);
+}
+
+TEST_F(BlocksTest, OnlySidesThatFaceTheEyeAreOffered) {
+    const Landscape land = build("build: [box stone 0 0 0  1 1 1, box stone 4 0 0  1 1 1]");
+    const ChunkMesh mesh = meshChunk(land.grid, land.grid.area(), toSun);
+    const ChunkMesh::Run east = mesh.layout.facing(0, {3, 0.5, 0.5});
+    ASSERT_EQ(east.count, 1U);
+    EXPECT_EQ(mesh.vertices[east.first * 4].position.x, 1);
+    EXPECT_EQ(mesh.layout.facing(1, {-1, 0.5, 0.5}).count, 2U);
+    EXPECT_EQ(mesh.layout.facing(2, {3, 0.5, 0.5}).count, 0U);
+}
+
+TEST_F(BlocksTest, AWallShadesItsFootAndCastsAShadow) {
+    const Landscape land = build("build: [box stone -9 -1 -9  18 1 18, box stone 0 0 -4  1 3 8]");
+    const BlockShading shading(land.grid, land.grid.area(), toSun);
+    const BlockFace floor = BlockFace::of({{{-9, -1, -9}, {9, 0, 9}}, land.grid.at({0, 0}, 0)}, 1, true);
+    EXPECT_LT(shading.at(floor, {0, 0, 0}).open, shading.at(floor, {-4, 0, 0}).open);
+    EXPECT_EQ(shading.at(floor, {-2, 0, 0}).sun, 1);
+    EXPECT_EQ(shading.at(floor, {3, 0, 0}).sun, 0);
+    EXPECT_EQ(shading.at(floor, {5, 0, 0}).sun, 1);
+}
+
+TEST_F(BlocksTest, SteepLandStillRisesInHalfStepsAndPlotsAreLevel) {
+    const Landscape land = build(hills);
+    const Terrain& terrain = land.terrain;
+    terrain.area().each([&](Column at) {
+        for (const Column next : at.neighbours()) {
+            if (!terrain.area().contains(next)) continue;
+            ASSERT_LE(terrain.floor(at) - terrain.floor(next), 1) << at.x << ' ' << at.z;
+        }
+    });
+    const Vec3 door = terrain.sites.at(0).placement.origin;
+    EXPECT_EQ(land.groundAt(door + Vec3{1.5, 0, 2.5}), door.y);
+    EXPECT_EQ(land.groundAt(door + Vec3{-5.5, 0, -2.5}), door.y);
+    EXPECT_TRUE(land.grid.at(door + Vec3{-4.5, 2, 0})) << "facing east, it extends west";
+    EXPECT_FALSE(land.grid.at(door + Vec3{0.5, 2, 0}));
+}
+
+TEST_F(BlocksTest, BarriersHoldEvenWhereTheyOnlyTouchAtCorners) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"(A..#.\n..#..\n.#...\n#...B)", false},    {R"(A.ff.\n..f..\nfff..\n....B)", false},
+        {R"(A.~~.\n..~~.\n..~~.\n..~~B)", false},    {R"(A.#..\n..#..\n.....\n..#.B)", true},
+    };
+    for (const auto& [ground, open] : cases) {
+        const std::string map = std::string("{use: land, marks: AB, roll: 1, outside: '#', margin: 2, ground: \"") + ground + "\"}";
+        EXPECT_EQ(connects(build(map), 'A', 'B'), open) << ground;
+    }
+}
+
+TEST_F(BlocksTest, AZoneCoversEachColumnOfItsPlantsOnceAndNoOther) {
+    const Landscape land = build(hills);
+    const std::vector<Bounds> zone = land.zone("w");
+    ASSERT_FALSE(zone.empty());
+    land.terrain.area().each([&](Column at) {
+        const Vec3 point = at.middle(heightOf(land.terrain.floor(at)) + 0.25F);
+        const bool grown = hasShape(land.grid.at(point), BlockShape::Plant);
+        if (!land.terrain.cleared(at)) {
+            ASSERT_EQ(countAt(zone, point), grown ? 1 : 0);
+        }
+    });
+}
+
+TEST_F(BlocksTest, ObjectsStandOnTheSolidGroundOfAMovedMap) {
+    files.write("maps/Hills.yaml", hills);
+    load(R"(
+- {name: Marked, OnGround: {mark: A, offset: [1.5, 0.5], lift: 1}}
+- {name: Free, at: [303.5, 0, 897.5], OnGround: {lift: 1}}
+- {name: Grass, MapZone: {cells: w}}
+- {name: Map, at: [300, 12, 900], BlockMap: {map: Hills}}
+)");
+    frames(2);
+    EXPECT_EQ(at("Marked").transform().position().x, 323.5F);
+    EXPECT_EQ(at("Marked").transform().position().z, 894.5F);
+    auto& physics = context.service<Physics>();
+    for (const char* name : {"Marked", "Free"}) {
+        const auto hit = physics.raycast(at(name).transform().position(), -axes::up, 5);
+        ASSERT_TRUE(hit) << name;
+        EXPECT_NEAR(hit->distance, 1, 0.01);
+    }
+    const auto zone = physics.raycast(at("Grass").transform().position() + axes::up * 30.0F, -axes::up, 40, Layer::Trigger);
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->object->name, "Grass");
+}
+
+TEST_F(BlocksTest, FaultsNameTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"use: land\nground: |\n  ..\n  .?\n", "map:4: '?' is not in the legend"},
+        {"build:\n- box wood 0 0 0 1 1 1", "map:2: unknown block 'wood'"},
+        {"build: [box stone 0 0 0 1 1]", "ends too early"},
+        {"build: [box stone 0 0 0 1 99999 1]", "too far"},
+        {"build: [put Loop 0 0 0]", "contains itself"},
+        {"legend: {a: {like: b}, b: {like: a}}", "is like itself"},
+        {"{use: land, ground: .., place: [Hut Z]}", "a character that is on the map"},
+    };
+    for (const auto& fault : cases) {
+        EXPECT_THAT([&] { build(fault.first); }, testing::ThrowsMessage<ContentError>(HasSubstr(fault.second)));
+    }
+}
+
+}  // namespace
+}  // namespace tessaroon
