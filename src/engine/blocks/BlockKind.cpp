@@ -14,7 +14,7 @@ namespace {
 /// Digit 5 is the colour itself. Lower ones are darker and cooler, higher ones lighter and warmer.
 Vec4 shadeOf(Color color, char digit) {
     const auto steps = static_cast<float>(digit - '5');
-    if (steps > 0) return blend(color, {1, 1, 0.86F, color.a}, steps * 0.075F).channels();
+    if (steps > 0) return color.channels() + steps * Vec4{0.055F, 0.05F, 0.025F, 0};
     return color.channels() * (1.0F + steps * Vec4{0.075F, 0.062F, 0.04F, 0});
 }
 

@@ -167,7 +167,8 @@ const MapSurface& MapPlan::surfaceAt(Column column) const {
 
 float MapPlan::heightAt(Column column) const {
     const Vec3 at = column.middle();
-    float height = roll * BlockNoise(4).smooth(at.x, at.z, hillSize);
+    float height = roll * (BlockNoise(4).smooth(at.x, at.z, hillSize) +
+ BlockNoise(18).smooth(at.x + at.z * 0.5F, at.z - at.x * 0.5F, hillSize / 2) * 0.35F);
     const Column count = heights.area().high;
     if (count.x == 0) return height;
     // The drawing of heights is stretched over the ground, whatever the size of either.

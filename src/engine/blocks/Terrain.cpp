@@ -71,12 +71,16 @@ void Terrain::settleWater() {
 }
 
 void Terrain::measureDistances() {
+    // Water has no shallow rim along a cliff, or one could wade round it.
+    area().each([&](Column at) {
+        if (surface(at).barrier) offshore[at] = farAway;
+    });
     offshore.limitSlope();
     area().each([&](Column at) {
         for (const Column next : at.neighbours()) {
             if (surfaces.valueOr(next, surfaces[at]) != surfaces[at]) insets[at] = 1;
         }
-        if (offshore[at] != 1) return;
+        if (!surface(at).water || offshore[at] != 1) return;
         ColumnArea::of(at).grown(shoreWidth).within(area()).each([&](Column bank) {
             if (ColumnArea::of(at).stepsTo(ColumnArea::of(bank)) > shoreWidth) return;
             if (!surface(bank).water && !surface(bank).barrier) shores[bank] = surface(at).shore;
@@ -92,11 +96,16 @@ void Terrain::levelPlots() {
         site.placement.origin = glm::floor(site.placement.origin);
         const ColumnArea plot = site.placement.moved(*site.structure->plot).columns();
         int level = base(Column::under(site.placement.origin));
+        const ColumnArea surroundings = plot.grown(plotReach).within(area());
+        surroundings.each([&](Column at) {
+            if (!surface(at).water) return;
+            level = std::min(level, base(at) + std::max(0, plot.stepsTo(ColumnArea::of(at)) - 1));
+        });
         for (const auto& [other, otherLevel] : plots) {
             level = std::clamp(level, otherLevel - plot.stepsTo(other), otherLevel + plot.stepsTo(other));
         }
         plots.emplace_back(plot, level);
-        plot.grown(plotReach).within(area()).each([&](Column at) {
+        surroundings.each([&](Column at) {
             const int steps = plot.stepsTo(ColumnArea::of(at));
             if (!surface(at).water) bases[at] = std::clamp(bases[at], level - steps, level + steps);
             if (steps == 0) clearings[at] = 1;
@@ -133,7 +142,7 @@ int Terrain::earth(Column at) const {
 bool Terrain::barred(Column at) const {
     const MapSurface& here = surface(at);
     // One may paddle in the shallow rim of deep water.
-    return here.barrier && !here.deck && offshore[at] != 1;
+    return here.barrier && !here.deck && !(here.water && offshore[at] == 1);
 }
 
 }  // namespace tessaroon

@@ -42,7 +42,7 @@ private:
     ColumnField<const MapSurface*> surfaces;
     ColumnField<int> bases;
     ColumnField<int> insets;
-    ColumnField<int> offshore;  ///< Steps to dry land.
+    ColumnField<int> offshore;  ///< Steps to open, dry land.
     ColumnField<const BlockKind*> shores;
     ColumnField<char> clearings;
 };
