@@ -1,6 +1,7 @@
 #include "blocks/Terrain.h"
 
 #include <glm/common.hpp>
+#include <utility>
 
 #include "blocks/BlockNoise.h"
 
@@ -40,40 +41,41 @@ Terrain::Terrain(const MapPlan& plan)
         const ColumnArea clearing = ColumnArea::of(Column::under(mark)).grown(markClearing);
         clearing.within(area()).each([&](Column at) { clearings[at] = 1; });
     }
-    settleWater();
+    // A lowered pond takes its banks down, and these may lower another pond.
     bases.limitSlope();
+    while (settleWater()) bases.limitSlope();
     measureDistances();
     levelPlots();
 }
 
-/// Each body of water lies flat, at the lowest of its columns.
-void Terrain::settleWater() {
+/// Lays each body of water and its banks flat, at the lowest of them. False if all were flat.
+bool Terrain::settleWater() {
+    bool lowered = false;
+    ColumnField<char> seen(area());
     area().each([&](Column first) {
-        if (!surface(first).water || offshore[first] > 0) return;
-        std::vector<Column> body{first};
-        offshore[first] = farAway;
-        int lowest = bases[first];
-        for (std::size_t done = 0; done < body.size(); ++done) {
-            lowest = std::min(lowest, bases[body[done]]);
-            for (const Column next : body[done].neighbours()) {
-                if (offshore.valueOr(next, farAway) > 0 || !surface(next).water) continue;
-                offshore[next] = farAway;
-                body.push_back(next);
+        if (!surface(first).water || seen[first]) return;
+        std::vector<Column> basin{first};
+        seen[first] = 1;
+        for (std::size_t done = 0; done < basin.size(); ++done) {
+            if (!surface(basin[done]).water) continue;
+            for (const Column next : basin[done].neighbours()) {
+                if (seen.valueOr(next, 1)) continue;
+                seen[next] = surface(next).water ? 1 : 0;
+                basin.push_back(next);
             }
         }
-        for (const Column at : body) {
-            bases[at] = lowest;
-            for (const Column bank : at.neighbours()) {
-                if (area().contains(bank)) bases[bank] = lowest;
-            }
-        }
+        const int lowest =
+            base(std::ranges::min(basin, {}, [this](Column at) { return base(at); }));
+        for (const Column at : basin)
+            lowered = std::exchange(bases[at], lowest) != lowest || lowered;
     });
+    return lowered;
 }
 
 void Terrain::measureDistances() {
     // Water has no shallow rim along a cliff, or one could wade round it.
     area().each([&](Column at) {
-        if (surface(at).barrier) offshore[at] = farAway;
+        if (surface(at).water || surface(at).barrier) offshore[at] = farAway;
     });
     offshore.limitSlope();
     area().each([&](Column at) {
@@ -102,7 +104,8 @@ void Terrain::levelPlots() {
             level = std::min(level, base(at) + std::max(0, plot.stepsTo(ColumnArea::of(at)) - 1));
         });
         for (const auto& [other, otherLevel] : plots) {
-            level = std::clamp(level, otherLevel - plot.stepsTo(other), otherLevel + plot.stepsTo(other));
+            level = std::clamp(level, otherLevel - plot.stepsTo(other),
+                               otherLevel + plot.stepsTo(other));
         }
         plots.emplace_back(plot, level);
         surroundings.each([&](Column at) {
@@ -114,7 +117,8 @@ void Terrain::levelPlots() {
     for (MapPlan::Site& site : sites) {
         Vec3& origin = site.placement.origin;
         // Whole blocks stay whole; furniture may stand in the very middle of a cell.
-        if (std::ranges::any_of(site.structure->boxes, &BlockBox::fitsGrid)) origin = glm::floor(origin);
+        if (std::ranges::any_of(site.structure->boxes, &BlockBox::fitsGrid))
+            origin = glm::floor(origin);
         const Column at = Column::under(origin);
         origin.y = heightOf(surface(at).water && !surface(at).deck ? base(at) : floor(at));
     }

@@ -34,7 +34,7 @@ public:
     std::vector<MapPlan::Site> sites;
 
 private:
-    void settleWater();
+    bool settleWater();
     void measureDistances();
     void levelPlots();
     int swell(Column at, Vec2 range) const;
