@@ -28,7 +28,7 @@ Engine::Engine(Context& shared) : context(shared) {
     registerRenderComponents(context.registry());
     context.service<Renderer>().spriteTexture = [&shared](const std::string& sprite) {
         const Vec2 pixels{256};
-        return shared.service<Sprites>().texture(sprite, pixels);
+        return shared.service<Sprites>().texture(sprite, pixels, true);
     };
 }
 

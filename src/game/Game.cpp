@@ -10,6 +10,7 @@
 #include "creatures/Components.h"
 #include "creatures/ZirvanStats.h"
 #include "scene/Scene.h"
+#include "ui/Display.h"
 
 namespace tessaroon {
 
@@ -19,6 +20,7 @@ Game::Game(const GameOptions& options)
           ServiceOptions{options.saveFolder, options.language, options.launchBrowser}))),
       frames(shared) {
     registerComponents(shared.registry());
+    shared.service<Display>().chineseForms = platform.language == Language::Chinese;
 }
 
 void Game::registerComponents(Registry& registry) {

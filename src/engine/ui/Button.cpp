@@ -40,7 +40,7 @@ void Button::describe(Schema<Button>& schema) {
 }
 
 void Button::arrange(Placement& placement) {
-    if (!interactable) placement.dullness = 1;
+    if (!interactable) placement.dull = true;
 
     const float sprung = static_cast<float>(clock().realNow() - releasedAt) / springTime;
     float pressed = sprung < 1 ? (1 - sprung) * std::cos(sprung * springTurn) : 0;

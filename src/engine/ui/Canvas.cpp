@@ -35,7 +35,7 @@ Placement Canvas::placement() const {
 
 Bounds Canvas::bounds() {
     const float across = glm::length(worldSize() * Vec2(transform().scale())) * blocksPerUnit;
-    return Bounds::around(transform().position(), Vec3{across});
+    return Bounds::around(transform().position(), Vec3{across / 2});
 }
 
 void Canvas::draw(const View& view, Pass pass) {
@@ -48,10 +48,12 @@ void Canvas::draw(const View& view, Pass pass) {
 
 void Canvas::onEnable() {
     service<Display>().add(*this);
+    if (world) Drawable::onEnable();
 }
 
 void Canvas::onDisable() {
     service<Display>().remove(*this);
+    Drawable::onDisable();
 }
 
 Vec2 Canvas::worldSize() const {

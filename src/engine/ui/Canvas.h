@@ -6,7 +6,7 @@
 namespace tessaroon {
 
 /// The root of a tree of widgets, either over the whole screen or on a plane in the world.
-class Canvas : public Component {
+class Canvas : public Drawable {
 public:
     int order = 0;  ///< On the screen, a higher one lies over a lower one.
 
@@ -20,8 +20,8 @@ public:
     /// On the screen it is 1280 by 720 units, with more along one axis where there is room.
     Placement placement() const;
 
-    Bounds bounds();
-    void draw(const View& view, Pass pass);
+    Bounds bounds() override;
+    void draw(const View& view, Pass pass) override;
 
 private:
     void onEnable() override;

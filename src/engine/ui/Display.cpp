@@ -11,17 +11,12 @@
 #include "ui/Sprites.h"
 #include "ui/Text.h"
 #include "ui/paint/Painter.h"
-#include "ui/text/Wrapping.h"
 
 namespace tessaroon {
 
 namespace {
 
 using Widgets = std::vector<PlacedWidget>;
-
-Mat4 pixelsToClip(Vec2 frameSize) {
-    return glm::ortho(0.0F, frameSize.x, frameSize.y, 0.0F);
-}
 
 /// A tap target passes a finger on to the control of its own object, if that has one.
 const PlacedWidget* controlOn(const Widgets& widgets, Vec2 pixel) {
@@ -79,7 +74,7 @@ float Display::scale() const {
 }
 
 void Display::draw() {
-    paint(layOutAll(false), pixelsToClip(screenSize));
+    paint(layOutAll(false), glm::ortho(0.0F, screenSize.x, screenSize.y, 0.0F));
     painter().flush(false);
     painter().endFrame();
     context.service<Sprites>().endFrame();
@@ -90,16 +85,6 @@ void Display::drawInWorld(Canvas& canvas, const Mat4& canvasToClip) {
     layOut(canvas.object(), canvas.placement(), widgets);
     paint(widgets, canvasToClip);
     painter().flush(true);
-}
-
-void Display::drawLabel(const std::string& text, const Area& pixels, Vec2 frameSize) {
-    const Placement placement{.toCanvas = compose({pixels.center(), 0}, noRotation, {1, -1, 1})};
-    const float size = pixels.size().y / lineHeight;
-    painter().moveTo(placement, pixelsToClip(frameSize));
-    painter().write(painter().inscribe(text, pixels.size(),
-                                       {.size = size, .leastSize = size / 2, .outline = size / 8}),
-                    {0, 0}, colors::white);
-    painter().flush(false);
 }
 
 std::optional<PlacedControl> Display::controlAt(Vec2 pixel) const {
@@ -169,7 +154,7 @@ void Display::paint(const Widgets& widgets, const Mat4& canvasToClip) {
 }
 
 Painter& Display::painter() {
-    if (!madePainter) madePainter = std::make_unique<Painter>();
+    if (!madePainter) madePainter = std::make_unique<Painter>(chineseForms);
     return *madePainter;
 }
 

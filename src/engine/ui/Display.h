@@ -42,6 +42,9 @@ public:
 
     Vec2 screenSize = referenceSize;  ///< In pixels. Whoever owns the window keeps it up to date.
 
+    /// Whether ideographs take their Chinese forms and not their Japanese. Set before any drawing.
+    bool chineseForms = false;
+
     explicit Display(Context& shared);
     ~Display();
 
@@ -51,9 +54,6 @@ public:
     /// Draws the screen's canvases over the frame.
     void draw();
     void drawInWorld(Canvas& canvas, const Mat4& canvasToClip);
-
-    /// Writes a line over the frame, fitted into an area of pixels.
-    void drawLabel(const std::string& text, const Area& pixels, Vec2 frameSize);
 
     /// What a finger on that pixel works, unless something else is in the way.
     std::optional<PlacedControl> controlAt(Vec2 pixel) const;

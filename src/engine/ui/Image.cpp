@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "render/Camera.h"
 #include "scene/Schema.h"
 #include "ui/Sprites.h"
 #include "ui/paint/Painter.h"
@@ -36,6 +37,7 @@ Vec2 timesInto(const gl::Texture& picture, const Area& room) {
 
 void Image::describe(Schema<Image>& schema) {
     describeColors(schema);
+    schema.field("camera", &Image::camera);
     schema.field("sprite", &Image::sprite);
     schema.field("stretch", &Image::stretch);
     schema.field("icon", &Image::icon);
@@ -75,14 +77,20 @@ void Image::paint(Painter& painter, const Placement& placement) {
 void Image::paintShape(Painter& painter, const Placement& placement) const {
     const Area area = placement.area();
     const Shading shading{tinted(color.withAlpha(1))};
-    if (sprite) {
-        const gl::Texture* picture =
-            service<Sprites>().texture(sprite.name, area.size() * placement.density);
+    if (camera) {
+        const gl::Texture* picture = camera->picture();
+        if (picture == nullptr) return;
+        const Vec2 times = timesInto(*picture, area);
+        const Vec2 seen = stretch ? Vec2{1} : times / std::max(times.x, times.y);
+        painter.picture(area, picture, shading, Area::around(Vec2{0.5F}, seen));
+    } else if (sprite) {
+        const gl::Texture* picture = service<Sprites>().texture(
+            sprite.name, area.size() * placement.density, placement.inWorld);
         if (picture == nullptr) return;
         const Vec2 times = timesInto(*picture, area);
         const Vec2 size =
             Vec2(picture->size()) * (stretch ? times : Vec2{std::min(times.x, times.y)});
-        painter.picture(Area::around({0, 0}, size), picture, shading);
+        painter.picture(painter.onWholePixels(Area::around({0, 0}, size)), picture, shading);
     } else if (!icon) {
         paintPanel(painter, area);
     }
@@ -99,7 +107,7 @@ void Image::paintPanel(Painter& painter, Area area) const {
 
     // The face reaches under the outline, so that no seam shows between them.
     const float inset = outline / 2;
-    BoxShape face{area.inset(inset), std::max(0.0F, radius - inset)};
+    BoxShape face{area.inset(Vec2{inset}), std::max(0.0F, radius - inset)};
     const Color solid = color.withAlpha(1);
     Shading shading{tinted(solid), tinted(gradient == colors::clear ? solid : gradient)};
     if (lip > 0) {
@@ -107,6 +115,9 @@ void Image::paintPanel(Painter& painter, Area area) const {
         under.rim = std::max(face.radius, lip + inset + 1);
         painter.box(under, {tinted(blend(solid, lipShade, lipDarkness))});
         face.area.low.y += lip + inset;
+        // A face too low for its corners gets smaller ones, which would stick out of the outline.
+        const float lost = std::min(face.radius, under.area.size().y / 2) - face.area.size().y / 2;
+        face.area = face.area.inset({std::max(0.0F, lost), 0});
         shading.top = tinted(blend(solid, colors::white, lipSheen));
     }
     painter.box(face, shading);

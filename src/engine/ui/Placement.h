@@ -11,7 +11,7 @@ struct Placement {
     Vec2 size{0};
     float density = 1;  ///< Pixels that one unit should be rasterised with.
     float opacity = 1;
-    float dullness = 0;  ///< 1 turns everything grey.
+    bool dull = false;  ///< Turns everything grey.
     bool inWorld = false;
 
     Area area() const { return Area::around({0, 0}, size); }

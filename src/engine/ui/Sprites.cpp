@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-#include <glm/common.hpp>
+#include <algorithm>
+#include <cmath>
 
 #include "base/Content.h"
+#include "render/Portraits.h"
 #include "scene/Context.h"
 #include "ui/paint/Surface.h"
 
@@ -13,20 +15,37 @@ namespace tessaroon {
 
 namespace {
 
-// In pixels. Sizes go in steps, so that a growing image is not rasterised anew in every frame.
-constexpr float sizeStep = 4;
-constexpr float largest = 2048;
+/// Small pictures are made to measure, which keeps them crisp. Larger ones go in steps, so that a
+/// growing image is not rasterised anew in every frame.
+int sideFor(float pixels) {
+    constexpr float small = 160;
+    constexpr float step = 16;
+    constexpr float largest = 2048;
+    const float side = pixels <= small ? std::round(pixels) : std::ceil(pixels / step) * step;
+    return static_cast<int>(std::clamp(side, 1.0F, largest));
+}
 
 }  // namespace
 
-const gl::Texture* Sprites::texture(const std::string& name, Vec2 pixels) {
-    const glm::ivec2 box = glm::clamp(glm::ceil(pixels / sizeStep) * sizeStep, sizeStep, largest);
-    const auto& drawing = drawings.get(fmt::format("{} {} {}", box.x, box.y, name),
-                                       [&] { return rasterise(name, box); });
+const gl::Texture* Sprites::texture(const std::string& name, Vec2 pixels, bool seenFromAfar) {
+    const std::size_t colon = name.find(':');
+    if (const std::string model = name.substr(colon + 1);
+        colon != std::string::npos && context.content().has("models", model)) {
+        auto& portraits = context.service<Portraits>();
+        return name.starts_with("face:") ? &portraits.face(model) : &portraits.icon(model);
+    }
+
+    const glm::ivec2 box{sideFor(pixels.x), sideFor(pixels.y)};
+    const auto& drawing =
+        drawings.get(fmt::format("{} {} {} {}", box.x, box.y, seenFromAfar, name), [&] {
+            return rasterise(name, box,
+                             seenFromAfar ? gl::Filter::LinearMipmaps : gl::Filter::Linear);
+        });
     return drawing ? &*drawing : nullptr;
 }
 
-std::optional<gl::Texture> Sprites::rasterise(const std::string& name, glm::ivec2 box) {
+std::optional<gl::Texture> Sprites::rasterise(const std::string& name, glm::ivec2 box,
+                                              gl::Filter filter) {
     Surface picture;
     if (context.content().has("sprites", name)) {
         const std::string svg = readFile(context.content().path("sprites", name));
@@ -44,7 +63,7 @@ std::optional<gl::Texture> Sprites::rasterise(const std::string& name, glm::ivec
     for (int i = 0; i < picture->h * picture->pitch; ++i) {
         if (i % 4 != 3) channels[i] = static_cast<Uint8>(channels[i] * channels[i | 3] / 255);
     }
-    return gl::Texture({picture->w, picture->h}, channels);
+    return gl::Texture({picture->w, picture->h}, channels, filter);
 }
 
 }  // namespace tessaroon

@@ -16,12 +16,13 @@ public:
 
     /// Premultiplied, top row first, fit for a box of that many pixels, and valid until `endFrame`.
     /// A sprite that cannot be had is logged as an error and gives null.
-    const gl::Texture* texture(const std::string& name, Vec2 pixels);
+    const gl::Texture* texture(const std::string& name, Vec2 pixels, bool seenFromAfar);
 
     void endFrame() { drawings.endFrame(); }
 
 private:
-    std::optional<gl::Texture> rasterise(const std::string& name, glm::ivec2 box);
+    std::optional<gl::Texture> rasterise(const std::string& name, glm::ivec2 box,
+                                         gl::Filter filter);
 
     Context& context;
     TextureCache<std::optional<gl::Texture>> drawings;

@@ -35,15 +35,14 @@ bool Text::isShown() const {
 void Text::paint(Painter& painter, const Placement& placement) {
     if (!isShown() && !caret) return;
     const Vec2 padding = plate.a > 0 ? platePadding * size : Vec2{outline, 0};
-    const Area room{placement.area().low + padding, placement.area().high - padding};
+    const Area room = placement.area().inset(padding);
     const Inscription& inscription = painter.inscribe(
         text, room.size(),
         {size, leastSize, outline, pointOf(align).x, color, outlineColor, placement.inWorld});
     const Area lines = anchored(inscription.extent / placement.density, align, room);
 
     if (plate.a > 0) {
-        painter.box({{lines.low - padding, lines.high + padding}, plateRadius * size},
-                    {tinted(plate)});
+        painter.box({lines.inset(-padding), plateRadius * size}, {tinted(plate)});
     }
     painter.write(inscription, lines.center(), tinted(colors::white));
     if (caret && std::fmod(clock().realNow(), 1.0) < 0.5) {

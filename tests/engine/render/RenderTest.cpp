@@ -8,9 +8,9 @@
 #include "render/Model.h"
 #include "render/Particles.h"
 #include "render/Renderer.h"
-#include "render/Window.h"
 #include "render/model/ModelLibrary.h"
 #include "support/EngineTest.h"
+#include "support/WithWindow.h"
 
 namespace tessaroon {
 namespace {
@@ -168,13 +168,7 @@ TEST_F(SceneryTest, ParticlesTrailBehindStayInTheirBoundsAndRunOut) {
     EXPECT_TRUE(torch.alive().empty());
 }
 
-/// Comes first among the bases, so that the window outlives the engine.
-struct WithWindow {
-    static constexpr glm::ivec2 size{96, 64};
-    Window window{Window::Kind::Offscreen, size};
-};
-
-class FrameTest : protected WithWindow, public EngineTest {
+class FrameTest : protected WithWindow<96, 64>, public EngineTest {
 protected:
     FrameTest() {
         files.write("models/Cube.yaml",

@@ -1,5 +1,7 @@
 #include "ui/paint/Batch.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace tessaroon {
@@ -10,31 +12,32 @@ constexpr std::string_view vertexShader = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
-layout(location = 3) in float dullness;
 out vec2 at;
 out vec4 tint;
-flat out float dull;
 void main() {
     gl_Position = position;
     at = uv;
     tint = color;
-    dull = dullness;
 })";
 
+/// How a pixel gets its colour, in the order of `Batch::Shader`. Without a GPU every operation here
+/// counts, so each polygon is given the simplest that will do.
+constexpr std::array pixelColors{"tint", "tint * texture(picture, at)",
+                                 "dulled(tint * texture(picture, at))"};
+
+/// Opacity adds to the grey of a dull colour, so that it looks pale as well.
 std::string fragmentShader(const std::string& color) {
     return R"(
 uniform sampler2D picture;
 in vec2 at;
 in vec4 tint;
-flat in float dull;
 out vec4 pixel;
-void main() {
-    vec4 color = )" +
-           color + R"(;
-    float grey = dot(color, vec4(0.21, 0.39, 0.08, 0.22));
-    pixel = vec4(mix(color.rgb, grey * vec3(1.0, 0.98, 1.02), dull), color.a);
-})";
+vec4 dulled(vec4 color) { return vec4(vec3(dot(color, vec4(0.21, 0.39, 0.08, 0.22))), color.a); }
+void main() { pixel = )" +
+           color + "; }";
 }
+
+constexpr std::uint32_t whitePixel = 0xFFFFFFFF;
 
 /// Switches a GL capability for as long as it lives.
 class Switched {
@@ -47,9 +50,9 @@ public:
     Switched& operator=(const Switched&) = delete;
     ~Switched() { set(wasOn); }
 
-private:
     void set(bool on) const { (on ? glEnable : glDisable)(capability); }
 
+private:
     GLenum capability;
     bool wasOn;
 };
@@ -57,17 +60,21 @@ private:
 }  // namespace
 
 Batch::Batch()
-    : plain(vertexShader, fragmentShader("tint")),
-      textured(vertexShader, fragmentShader("tint * texture(picture, at)")),
+    : white({1, 1}, &whitePixel),
       mesh(sizeof(Vertex), {{4, GL_FLOAT, offsetof(Vertex, position)},
                             {2, GL_FLOAT, offsetof(Vertex, uv)},
-                            {4, GL_FLOAT, offsetof(Vertex, color)},
-                            {1, GL_FLOAT, offsetof(Vertex, dullness)}}) {}
+                            {4, GL_FLOAT, offsetof(Vertex, color)}}) {
+    for (const char* color : pixelColors)
+        programs.emplace_back(vertexShader, fragmentShader(color));
+}
 
-void Batch::add(std::span<const Vertex> corners, const gl::Texture* texture) {
-    if (runs.empty() || runs.back().texture != texture) {
-        runs.push_back({texture, vertices.size(), 0});
-    }
+void Batch::add(std::span<const Vertex> corners, const gl::Texture* texture, bool dull) {
+    const auto isOpaque = [](const Vertex& corner) { return corner.color.a >= 1; };
+    Brush brush{dull ? Shader::Dull : Shader::Textured, texture};
+    if (texture == nullptr && !dull)
+        brush = {Shader::Plain, nullptr, std::ranges::all_of(corners, isOpaque)};
+    if (runs.empty() || runs.back().brush != brush) runs.push_back({brush, vertices.size(), 0});
+
     for (std::size_t i = 2; i < corners.size(); ++i) {
         vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
     }
@@ -83,8 +90,9 @@ void Batch::flush(bool testDepth) {
 
     mesh.setVertices(vertices, GL_STREAM_DRAW);
     for (const Run& run : runs) {
-        (run.texture != nullptr ? textured : plain).use();
-        if (run.texture != nullptr) run.texture->bind();
+        programs[static_cast<std::size_t>(run.brush.shader)].use();
+        (run.brush.texture != nullptr ? *run.brush.texture : white).bind();
+        blending.set(!run.brush.opaque);
         mesh.draw(run.first, run.count);
     }
     vertices.clear();

@@ -7,33 +7,42 @@
 
 namespace tessaroon {
 
-/// Collects flat polygons and draws them in order, with one call for each run of one texture.
+/// Collects flat polygons and draws them in order, with one call for each run of one brush.
 class Batch {
 public:
     struct Vertex {
         Vec4 position;  ///< In clip space.
         Vec2 uv;
         Vec4 color;  ///< Premultiplied.
-        float dullness;
     };
 
     Batch();
 
     /// A convex polygon. The texture may be null, and otherwise has to last until `flush`.
-    void add(std::span<const Vertex> corners, const gl::Texture* texture);
+    void add(std::span<const Vertex> corners, const gl::Texture* texture, bool dull);
 
     /// Blends what was collected into the picture, seen from either side.
     void flush(bool testDepth);
 
 private:
-    struct Run {
+    enum class Shader { Plain, Textured, Dull };
+
+    struct Brush {
+        Shader shader;
         const gl::Texture* texture;
+        bool opaque = false;
+
+        bool operator==(const Brush&) const = default;
+    };
+
+    struct Run {
+        Brush brush;
         std::size_t first;
         std::size_t count;
     };
 
-    gl::Program plain;
-    gl::Program textured;
+    std::vector<gl::Program> programs;
+    gl::Texture white;
     gl::Mesh mesh;
     std::vector<Vertex> vertices;
     std::vector<Run> runs;

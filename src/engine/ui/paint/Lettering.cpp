@@ -58,10 +58,11 @@ gl::Texture colorIn(const Mask& letters, const Mask& outline, const TextStyle& s
 
 Inscription Lettering::inscribe(std::string_view text, Vec2 box, const TextStyle& style) {
     const float size = std::clamp(style.size, smallestEm, largestEm);
-    Paragraph paragraph =
-        wrapToFit(decodeUtf8(text).substr(0, mostCharacters), glm::min(box, longestSide), size,
-                  std::clamp(style.leastSize, smallestEm, size),
-                  [this](std::u32string_view line) { return fonts.width(line); });
+    Paragraph paragraph = wrapToFit(
+        decodeUtf8(text).substr(0, mostCharacters), glm::min(box, longestSide), size,
+        std::clamp(style.leastSize, smallestEm, size),
+        [this](std::u32string_view line) { return fonts.width(line); },
+        style.justification == TextStyle::centered);
     if (paragraph.lines.empty()) paragraph.lines.emplace_back();
 
     const float outline = std::max(0.0F, style.outline * paragraph.size / size);

@@ -17,6 +17,8 @@ struct Inscription {
 /// Turns texts into pictures.
 class Lettering {
 public:
+    explicit Lettering(bool chineseForms) : fonts(chineseForms) {}
+
     /// The box and the style are in pixels.
     Inscription inscribe(std::string_view text, Vec2 box, const TextStyle& style);
 

@@ -59,19 +59,20 @@ void Painter::picture(const Area& area, const gl::Texture* texture, Shading shad
         const Vec2 shares = (point - area.low) / area.size();
         const Color color = blend(shading.bottom, shading.top, shares.y);
         const float alpha = std::clamp(color.a * place.opacity, 0.0F, 1.0F);
-        vertices.push_back({toClip * Vec4(point, 0, 1), uv.at(shares),
-                            color.withAlpha(1).channels() * alpha, place.dullness});
+        vertices.push_back(
+            {toClip * Vec4(point, 0, 1), uv.at(shares), color.withAlpha(1).channels() * alpha});
     }
-    batch.add(vertices, texture);
+    batch.add(vertices, texture, place.dull);
 }
 
 // The box is cut into nine: the corners come from a mask, and the edges stretch its middle.
-void Painter::box(const BoxShape& shape, Shading shading) {
+void Painter::box(BoxShape shape, Shading shading) {
     if (shape.area.isEmpty()) return;
     if (shape.radius + shape.rim + shape.softness <= 0)
         return picture(shape.area, nullptr, shading);
 
-    const Area area = onWholePixels(shape.area.inset(-shape.softness));
+    if (!isUpright()) shape.softness = std::max(shape.softness, 1 / place.density);
+    const Area area = onWholePixels(shape.area.inset(Vec2{-shape.softness}));
     if (area.isEmpty()) return;
     const float room = std::min(area.size().x, area.size().y) / 2;
     const float radius = std::clamp(shape.radius, 0.0F, std::max(0.0F, room - shape.softness));
@@ -119,11 +120,13 @@ void Painter::endFrame() {
     inscriptions.endFrame();
 }
 
-// Whatever is scaled, turned or in the world has no pixels of its own to keep to.
+bool Painter::isUpright() const {
+    return !place.inWorld &&
+           glm::mat2(place.toCanvas) == glm::mat2(place.density, 0, 0, -place.density);
+}
+
 Area Painter::onWholePixels(const Area& area) const {
-    if (place.inWorld ||
-        glm::mat2(place.toCanvas) != glm::mat2(place.density, 0, 0, -place.density))
-        return area;
+    if (!isUpright()) return area;
     const auto snap = [this](Vec2 point) {
         return place.fromPixel(glm::floor(place.toPixel(point) + 0.49F));
     };

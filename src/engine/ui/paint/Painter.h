@@ -31,15 +31,20 @@ public:
     static inline const Area topRowFirst{{0, 1}, {1, 0}};
     static inline const Area bottomRowFirst{{0, 0}, {1, 1}};
 
+    explicit Painter(bool chineseForms) : lettering(chineseForms) {}
+
     void moveTo(const Placement& placement, const Mat4& canvasToClip);
 
     /// Until the next move, draws only where `dot(point, side.xy) + side.z` is not negative for
     /// each of the sides.
     void keepWithin(std::vector<Vec3> sides) { limits = std::move(sides); }
 
+    /// The nearest area whose edges lie between pixels, where that is possible.
+    Area onWholePixels(const Area& area) const;
+
     void picture(const Area& area, const gl::Texture* texture, Shading shading,
                  const Area& uv = topRowFirst);
-    void box(const BoxShape& shape, Shading shading);
+    void box(BoxShape shape, Shading shading);
 
     /// Sets a text for a box of that size. The result lasts until `endFrame`.
     const Inscription& inscribe(const std::string& text, Vec2 box, const TextStyle& style);
@@ -50,7 +55,8 @@ public:
     void endFrame();
 
 private:
-    Area onWholePixels(const Area& area) const;
+    /// Whatever is scaled, turned or in the world has no pixels of its own to keep to.
+    bool isUpright() const;
 
     Batch batch;
     Lettering lettering;

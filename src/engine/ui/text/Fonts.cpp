@@ -4,7 +4,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -16,8 +15,6 @@
 namespace tessaroon {
 
 namespace {
-
-constexpr std::array families{"Quicksand", "Noto Sans", "Noto Sans Thai", "Noto Sans CJK JP"};
 
 /// Glyphs are unhinted, so a width measured at this size holds for every other.
 constexpr int measuringSize = 64;
@@ -45,9 +42,10 @@ bool isControl(char32_t character) {
 /// The installed bold typefaces, the preferred families first.
 class Fonts::Catalogue {
 public:
-    Catalogue() : config(FcInitLoadConfigAndFonts()) {
+    explicit Catalogue(bool chineseForms) : config(FcInitLoadConfigAndFonts()) {
         const std::unique_ptr<FcPattern, Destroy<FcPatternDestroy>> wish(FcPatternCreate());
-        for (const char* family : families) {
+        for (const char* family : {"Quicksand", "Noto Sans", "Noto Sans Thai",
+                                   chineseForms ? "Noto Sans CJK SC" : "Noto Sans CJK JP"}) {
             FcPatternAddString(wish.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
         }
         FcPatternAddInteger(wish.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
@@ -136,7 +134,7 @@ struct Fonts::Run {
     std::string text;
 };
 
-Fonts::Fonts() : catalogue(std::make_unique<Catalogue>()) {
+Fonts::Fonts(bool chineseForms) : catalogue(std::make_unique<Catalogue>(chineseForms)) {
     for (int i = 0; i < catalogue->count(); ++i) {
         faces.push_back(std::make_unique<Face>((*catalogue)[i]));
     }

@@ -13,7 +13,7 @@ namespace tessaroon {
 /// has it, and a typeface is opened when it is first needed. What no typeface has is left out.
 class Fonts {
 public:
-    Fonts();
+    explicit Fonts(bool chineseForms = false);
     ~Fonts();
 
     /// In ems.

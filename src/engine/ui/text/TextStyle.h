@@ -8,10 +8,12 @@ namespace tessaroon {
 
 /// How a text is set. Opacity plays no part here: it is applied when drawing.
 struct TextStyle {
+    static constexpr float centered = 0.5F;
+
     float size = 28;  ///< Of an em.
     float leastSize = 12;
     float outline = 0;
-    float justification = 0.5F;  ///< 0 sets lines flush left and 1 flush right.
+    float justification = centered;  ///< 0 sets lines flush left and 1 flush right.
     Color color = colors::white;
     Color outlineColor = colors::black;
     bool seenFromAfar = false;

@@ -94,6 +94,19 @@ std::vector<std::u32string> fillLines(const std::vector<Word>& words, float widt
     return lines;
 }
 
+/// As many lines as `fillLines` makes, but no longer than they need to be.
+std::vector<std::u32string> fillLinesEvenly(const std::vector<Word>& words, float width) {
+    constexpr float narrowing = 0.96F;
+    constexpr int tries = 16;
+    auto lines = fillLines(words, width);
+    for (int i = 0; i < tries && lines.size() > 1; ++i) {
+        auto shorter = fillLines(words, width *= narrowing);
+        if (shorter.size() > lines.size()) break;
+        lines = std::move(shorter);
+    }
+    return lines;
+}
+
 std::size_t linesWithRoom(Vec2 box, float size) {
     return static_cast<std::size_t>(std::max(1.0F, box.y / (size * lineHeight)));
 }
@@ -111,7 +124,7 @@ bool isCombining(char32_t character) {
 }
 
 Paragraph wrapToFit(std::u32string_view text, Vec2 box, float size, float leastSize,
-                    const Measure& measure) {
+                    const Measure& measure, bool evenLines) {
     std::vector<Word> words;
     splitInto(words, withoutEndSpace(text), measure, mayBreakBetween);
     float widest = 0;
@@ -120,7 +133,7 @@ Paragraph wrapToFit(std::u32string_view text, Vec2 box, float size, float leastS
     // A line's letters are about an em tall, so a lone line needs no more than that.
     size = std::max(leastSize, std::min({size, box.y, widest > 0 ? box.x / widest : size}));
     for (; size > leastSize; size *= shrinkStep) {
-        auto lines = fillLines(words, box.x / size);
+        auto lines = (evenLines ? fillLinesEvenly : fillLines)(words, box.x / size);
         if (lines.size() <= linesWithRoom(box, size)) return {std::move(lines), size};
     }
 

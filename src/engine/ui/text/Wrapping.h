@@ -23,8 +23,9 @@ struct Paragraph {
 
 /// Breaks a text into lines that fit the box, at the largest size up to `size` that allows it.
 /// Only at `leastSize` is a word split, and what still has no room gives way to an ellipsis.
+/// `evenLines` spreads the words so that the last line is not left with a stray one.
 Paragraph wrapToFit(std::u32string_view text, Vec2 box, float size, float leastSize,
-                    const Measure& measure);
+                    const Measure& measure, bool evenLines = false);
 
 /// True for an accent or vowel sign that sits on the character before it.
 bool isCombining(char32_t character);

@@ -1,0 +1,92 @@
+#include <SDL.h>
+
+#include "input/EventPump.h"
+#include "input/Input.h"
+#include "render/Bitmap.h"
+#include "render/Renderer.h"
+#include "support/EngineTest.h"
+#include "support/WithWindow.h"
+#include "ui/Display.h"
+#include "ui/Image.h"
+
+namespace tessaroon {
+namespace {
+
+class PaintingTest : protected WithWindow<640, 360>, public EngineTest {
+protected:
+    PaintingTest() { context.service<Display>().screenSize = window.size(); }
+
+    Bitmap draw() {
+        context.service<Renderer>().draw(window.size());
+        context.service<Display>().draw();
+        return Bitmap::ofDrawn(window.size());
+    }
+
+    const Bitmap::Pixel black{0, 0, 0, 255};
+    const Bitmap::Pixel red{255, 0, 0, 255};
+};
+
+TEST_F(PaintingTest, SpritesAreUprightAndFillsShowTheirShare) {
+    files.write("sprites/top.svg",
+                "<svg width='8' height='8'><path d='M0 0H8V4H0Z' fill='red'/></svg>");
+    load(
+        "- {name: Ui, Canvas: {}, Layout: {gap: 0, align: topLeft}, children: ["
+        "{name: Sprite, Rect: {size: 200}, Image: {sprite: top}},"
+        "{name: Bar, Rect: {size: 200}, Image: {color: red, radius: 40, fill: 0.5}},"
+        "{name: Dial, Rect: {size: 200}, Image: {color: red, fill: 0.75, fillMode: radial}}]}");
+    const Bitmap frame = draw();
+    for (const auto& [x, y] : {std::pair{50, 25}, {140, 50}, {275, 25}, {225, 75}}) {
+        EXPECT_EQ(frame.at(x, y), red) << x << ", " << y;
+    }
+    for (const auto& [x, y] : {std::pair{50, 75}, {101, 1}, {160, 50}, {225, 25}}) {
+        EXPECT_EQ(frame.at(x, y), black) << x << ", " << y;
+    }
+
+    at("Ui/Sprite").get<Image>()->sprite = {"missing"};
+    draw();
+    EXPECT_EQ(draw().at(50, 25), black);
+    EXPECT_EQ(context.log.takeErrors().size(), 1);
+}
+
+TEST_F(PaintingTest, AnyTextStaysWithinItsArea) {
+    load(
+        "- {name: Ui, Canvas: {}, children: [{name: Words, Rect: {size: [400, 200]},"
+        " Text: {text: '😀 한글 " +
+        std::string(10000, 'W') + "', color: red, outline: 3}}]}");
+    const Bitmap frame = draw();
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < frame.size().y; ++y) {
+        for (int x = 0; x < frame.size().x; ++x) {
+            const bool within = std::abs(x - 320) <= 100 && std::abs(y - 180) <= 50;
+            if (frame.at(x, y).r > 100) ++(within ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 1000);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(PaintingTest, TheWindowsMouseIsAFingerAndItsKeysHaveNames) {
+    load("- {name: Movement, Canvas: {}, Joystick: {}}");
+    auto& input = context.service<Input>();
+    const auto send = [&](SDL_Event event) {
+        SDL_PushEvent(&event);
+        const bool goesOn = pumpEvents(input);
+        frames(1);
+        return goesOn;
+    };
+    const Uint32 id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    send({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {SDL_SCANCODE_LEFT}}});
+    EXPECT_EQ(input.stick("Movement"), Vec2(-1, 0));
+    EXPECT_TRUE(send({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                                 .windowID = id,
+                                 .button = SDL_BUTTON_LEFT,
+                                 .state = SDL_PRESSED,
+                                 .x = 320,
+                                 .y = 10}}));
+    EXPECT_EQ(input.stick("Movement"), Vec2(0, 1));
+    EXPECT_FALSE(send({.type = SDL_QUIT}));
+}
+
+}  // namespace
+}  // namespace tessaroon
