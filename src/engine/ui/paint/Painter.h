@@ -27,9 +27,8 @@ struct BoxShape {
 /// Draws the shapes that widgets are made of, in the space of one placement at a time.
 class Painter {
 public:
-    /// The texture coordinates of a whole picture, by which of its rows lies at v = 0.
+    /// The texture coordinates of a whole picture whose top row lies at v = 0.
     static inline const Area topRowFirst{{0, 1}, {1, 0}};
-    static inline const Area bottomRowFirst{{0, 0}, {1, 1}};
 
     explicit Painter(bool chineseForms) : lettering(chineseForms) {}
 
