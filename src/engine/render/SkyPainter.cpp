@@ -123,11 +123,11 @@ std::vector<CloudCorner> cloudTriangles() {
     return corners;
 }
 
-/// A square in a paler one. Each corner is (x, y, heat).
+/// A disc in a paler one. Each corner is (x, y, heat).
 std::vector<Vec3> sunTriangles() {
     std::vector<Vec3> corners;
-    for (const auto& [size, heat] : {std::pair{0.1F, 1.0F}, {0.15F, 0.35F}}) {
-        for (const FormCorner& corner : trianglesOf(Form::Quad)) {
+    for (const auto& [size, heat] : {std::pair{0.12F, 1.0F}, {0.18F, 0.35F}}) {
+        for (const FormCorner& corner : trianglesOf(Form::Disc)) {
             corners.emplace_back(Vec2(corner.place) * size, heat);
         }
     }
