@@ -11,6 +11,9 @@
 #include "creatures/ZirvanStats.h"
 #include "scene/Scene.h"
 #include "ui/Display.h"
+#include "world/helpers/Components.h"
+#include "world/movement/Components.h"
+#include "world/prototype/Components.h"
 
 namespace tessaroon {
 
@@ -26,6 +29,9 @@ Game::Game(const GameOptions& options)
 void Game::registerComponents(Registry& registry) {
     registerCoreComponents(registry);
     registerCreatureComponents(registry);
+    registerHelperComponents(registry);
+    registerMovementComponents(registry);
+    registerPrototypeComponents(registry);
 }
 
 void Game::begin(const std::string& scene) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Pilot.h"
 #include "Services.h"
 #include "input/Input.h"
 #include "render/Window.h"
@@ -70,14 +71,19 @@ void Driver::stick(Vec2 position) {
 }
 
 void Driver::look(Vec2 pixels) {
+    if (!tryLook(pixels)) throw DriveError("a finger could not reach a look pad now");
+}
+
+bool Driver::tryLook(Vec2 pixels) {
     for (const Reachable& reachable : context().service<Display>().reachableControls()) {
         if (!dynamic_cast<LookPad*>(reachable.control)) continue;
         feed(FingerEvent{Phase::Down, lookingFinger, reachable.pixel});
         feed(FingerEvent{Phase::Move, lookingFinger, reachable.pixel + pixels});
         feed(FingerEvent{Phase::Up, lookingFinger, reachable.pixel + pixels});
-        return frame();
+        frame();
+        return true;
     }
-    throw DriveError("a finger could not reach a look pad now");
+    return false;
 }
 
 void Driver::touch(Vec2 pixel) {
@@ -104,6 +110,18 @@ void Driver::type(const std::string& text) {
     if (!context().service<Input>().shownField()) throw DriveError("no input field is shown");
     feed(TypingEvent{text});
     key("Return");
+}
+
+void Driver::face(const std::string& path) {
+    Pilot(*this, path).face();
+}
+
+bool Driver::walk(const std::string& path) {
+    return Pilot(*this, path).walk();
+}
+
+void Driver::place(const std::string& path) {
+    Pilot(*this, path).place();
 }
 
 }  // namespace tessaroon

@@ -68,10 +68,15 @@ public:
     void wait(double seconds);
     void stick(Vec2 position);
     void look(Vec2 pixels);
+    /// As `look`, but false in place of an error.
+    bool tryLook(Vec2 pixels);
     void touch(Vec2 pixel);
     void tap(const std::string& path);
     void key(const std::string& name);
     void type(const std::string& text);
+    void face(const std::string& path);
+    /// False if the game took the player over before it arrived.
+    bool walk(const std::string& path);
 
     // What a player can see.
     GameState state();
@@ -88,6 +93,7 @@ public:
     std::vector<FoundObject> find(const std::string& component);
     void put(const std::string& path, const std::string& componentDotField, const Node& value);
     void send(const std::string& path, const std::string& method, const Argument& argument = {});
+    void place(const std::string& path);
 
     /// Commits what has changed outside a frame.
     void commit();

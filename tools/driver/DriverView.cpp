@@ -9,6 +9,7 @@
 #include "ui/Button.h"
 #include "ui/Display.h"
 #include "ui/Joystick.h"
+#include "world/movement/FirstPersonController.h"
 
 namespace tessaroon {
 
@@ -34,7 +35,10 @@ GameState Driver::state() {
 
 bool Driver::canMove() {
     const Scene& scene = context().scene();
-    return scene.findTagged("Player") && scene.find<Joystick>() && context().clock.holds == 0;
+    const Handle<Object> player = scene.findTagged("Player");
+    if (!player || !scene.find<Joystick>() || context().clock.holds > 0) return false;
+    const auto controller = player->get<FirstPersonController>();
+    return !controller || controller->heedsStick();
 }
 
 void Driver::openWindow() {

@@ -13,7 +13,7 @@ void BlockCollider::setBoxes(std::vector<Bounds> volume) {
     reshape();
 }
 
-Form BlockCollider::form(Vec3 scale) const {
+SolidForm BlockCollider::form(Vec3 scale) const {
     forms::Blocks scaled = boxes;
     for (Bounds& box : scaled) box = Bounds::between(box.min * scale, box.max * scale);
     return scaled;

@@ -9,7 +9,7 @@ void BoxCollider::describe(Schema<BoxCollider>& schema) {
     schema.field("size", &BoxCollider::size);
 }
 
-Form BoxCollider::form(Vec3 scale) const {
+SolidForm BoxCollider::form(Vec3 scale) const {
     return forms::Box{glm::abs(size * scale)};
 }
 

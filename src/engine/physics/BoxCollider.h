@@ -12,7 +12,7 @@ public:
     static void describe(Schema<BoxCollider>& schema);
 
 private:
-    Form form(Vec3 scale) const override;
+    SolidForm form(Vec3 scale) const override;
 };
 
 }  // namespace tessaroon

@@ -66,7 +66,7 @@ void BoxFieldShape::getAabb(const btTransform& pose, btVector3& min, btVector3& 
     btTransformAabb(toBullet(field.bounds().min), toBullet(field.bounds().max), 0, pose, min, max);
 }
 
-std::unique_ptr<btCollisionShape> makeShape(Form form) {
+std::unique_ptr<btCollisionShape> makeShape(SolidForm form) {
     return std::visit(ShapeMaker{}, std::move(form));
 }
 

@@ -45,6 +45,6 @@ private:
     btVector3 unscaled{1, 1, 1};
 };
 
-std::unique_ptr<btCollisionShape> makeShape(Form form);
+std::unique_ptr<btCollisionShape> makeShape(SolidForm form);
 
 }  // namespace tessaroon

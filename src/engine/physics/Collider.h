@@ -50,7 +50,7 @@ private:
     friend class Body;
     friend class Physics;
 
-    virtual Form form(Vec3 scale) const = 0;
+    virtual SolidForm form(Vec3 scale) const = 0;
     virtual Layer layer() const;
 
     /// Makes or moves the solid to match the object.

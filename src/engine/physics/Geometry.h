@@ -34,7 +34,7 @@ using Mesh = std::vector<Triangle>;
 using Blocks = std::vector<Bounds>;
 }  // namespace forms
 
-using Form = std::variant<forms::Box, forms::Pill, forms::Mesh, forms::Blocks>;
+using SolidForm = std::variant<forms::Box, forms::Pill, forms::Mesh, forms::Blocks>;
 
 /// Where a line enters a surface.
 struct Crossing {

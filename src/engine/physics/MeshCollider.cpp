@@ -13,7 +13,7 @@ void MeshCollider::setTriangles(std::vector<Triangle> mesh) {
     reshape();
 }
 
-Form MeshCollider::form(Vec3 scale) const {
+SolidForm MeshCollider::form(Vec3 scale) const {
     forms::Mesh scaled = triangles;
     for (Triangle& triangle : scaled)
         for (Vec3& corner : triangle) corner *= scale;

@@ -13,7 +13,7 @@ public:
     static void describe(Schema<MeshCollider>& schema);
 
 private:
-    Form form(Vec3 scale) const override;
+    SolidForm form(Vec3 scale) const override;
 
     std::vector<Triangle> triangles;
 };

@@ -48,7 +48,7 @@ void RoamingBody::onDisable() {
     Collider::onDisable();
 }
 
-Form RoamingBody::form(Vec3 scale) const {
+SolidForm RoamingBody::form(Vec3 scale) const {
     return forms::Box{glm::abs(size * scale)};
 }
 

@@ -28,7 +28,7 @@ public:
 private:
     void onEnable() override;
     void onDisable() override;
-    Form form(Vec3 scale) const override;
+    SolidForm form(Vec3 scale) const override;
     Layer layer() const override { return Layer::Creature; }
     void beforeSimulation(const CollisionWorld& world) override;
     bool mayGo(const CollisionWorld& world, Vec3 from, Vec3 offset) const;

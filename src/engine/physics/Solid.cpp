@@ -95,7 +95,7 @@ std::unique_ptr<btRigidBody> makeBody(btCollisionShape& shape, bool loose,
 
 }  // namespace
 
-Solid::Solid(CollisionWorld& home, Collider& source, Form form, Layer kind, const Pose& start,
+Solid::Solid(CollisionWorld& home, Collider& source, SolidForm form, Layer kind, const Pose& start,
              Substance substance)
     : collider(source),
       layer(kind),

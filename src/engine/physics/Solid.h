@@ -29,7 +29,7 @@ public:
         float bounce = 0;
     };
 
-    Solid(CollisionWorld& home, Collider& source, Form form, Layer kind, const Pose& start,
+    Solid(CollisionWorld& home, Collider& source, SolidForm form, Layer kind, const Pose& start,
           Substance substance);
     Solid(const Solid&) = delete;
     Solid& operator=(const Solid&) = delete;

@@ -9,7 +9,7 @@ void SphereCollider::describe(Schema<SphereCollider>& schema) {
     schema.field("radius", &SphereCollider::radius);
 }
 
-Form SphereCollider::form(Vec3 scale) const {
+SolidForm SphereCollider::form(Vec3 scale) const {
     const Vec3 reach = glm::abs(scale) * radius;
     return forms::Pill{std::max({reach.x, reach.y, reach.z}), 0};
 }

@@ -34,7 +34,7 @@ void WalkingBody::onDisable() {
     pendingMove = Vec3{0};
 }
 
-Form WalkingBody::form(Vec3 /*scale*/) const {
+SolidForm WalkingBody::form(Vec3 /*scale*/) const {
     return forms::Pill{stature::radius, stature::height};
 }
 

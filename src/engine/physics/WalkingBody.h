@@ -30,7 +30,7 @@ public:
 private:
     void onEnable() override;
     void onDisable() override;
-    Form form(Vec3 scale) const override;
+    SolidForm form(Vec3 scale) const override;
     Layer layer() const override { return Layer::Walker; }
     void beforeSimulation(const CollisionWorld& world) override;
     void easeEye(float climbed);

@@ -1,0 +1,210 @@
+#include <set>
+
+#include "Services.h"
+#include "animation/Animator.h"
+#include "audio/Audio.h"
+#include "input/Input.h"
+#include "render/Light.h"
+#include "render/Shape.h"
+#include "support/EngineTest.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+#include "world/helpers/Components.h"
+#include "world/movement/Components.h"
+#include "world/movement/FirstPersonController.h"
+#include "world/movement/RotateCamera.h"
+
+namespace tessaroon {
+namespace {
+
+class WorldTest : public EngineTest {
+protected:
+    WorldTest() {
+        context.provide(std::make_shared<Services>(ServiceOptions{save.path()}));
+        registerMovementComponents(context.registry());
+        registerHelperComponents(context.registry());
+        files.write("sounds/Step.sox", "");
+    }
+
+    /// These objects on a floor, with a joystick shown.
+    void build(const std::string& objects) {
+        load(R"(
+- {name: Floor, at: [0, -1, 0], BoxCollider: {size: [200, 2, 200]}}
+- {name: Hud, Canvas: {}, children: [{name: Movement, Joystick: {knob: K}, children: [{name: K}]}]}
+)" + objects);
+    }
+
+    FirstPersonController& buildPlayer(const std::string& mode, const std::string& name = "Player") {
+        build("- {name: " + name + ", FirstPersonController: {ControlType: " + mode + R"(,
+     walk: Step, Body: Body, BikeGO: Bike},
+   at: [0, 1, 0], WalkingBody: {}, AudioSource: {}, RotateCamera: {OriginTransform: Pivot},
+   children: [{name: Body, Animator: {}}, {name: Mount, Animator: {}}, {name: Bike}, {name: Pivot}]})");
+        wait(0.1);
+        return *at(name).get<FirstPersonController>();
+    }
+
+    /// How far a second at that position of the stick takes the player.
+    Vec3 travel(Vec2 stick) {
+        const Vec3 before = positionOf("Player");
+        context.service<Input>().holdStick(stick);
+        wait(1);
+        return positionOf("Player") - before;
+    }
+
+    Vec3 positionOf(const std::string& path) { return at(path).transform().position(); }
+    bool flag(const std::string& path, const char* name) { return at(path).get<Animator>()->flag(name); }
+
+    TempFolder save;
+};
+
+MATCHER_P(IsAbout, expected, "") {
+    *result_listener << arg.x << ' ' << arg.y << ' ' << arg.z;
+    return glm::distance(arg, expected) < 0.05F;
+}
+
+TEST_F(WorldTest, JoystickModeSquaresTheDeflectionAndTheLastToggleSetsTheSpeed) {
+    FirstPersonController& player = buildPlayer("Joystick");
+    player.canWalk = false;
+    EXPECT_THAT(travel({0.5F, 0.5F}), IsAbout(Vec3{1.25F, 0, 1.25F}));
+    player.Bike();
+    EXPECT_THAT(travel({0, 1}), IsAbout(Vec3{0, 0, 15}));
+    player.Run();
+    EXPECT_THAT(travel({0, 1}), IsAbout(Vec3{0, 0, 10}));
+    EXPECT_TRUE(at("Player/Bike").active() && !at("Player/Body").active());
+    player.Bike();
+    EXPECT_THAT(travel({0, 1}), IsAbout(Vec3{0, 0, 5.5F}));
+    player.setEnabled(false);
+    EXPECT_THAT(travel({0, 1}), IsAbout(Vec3{0}));
+}
+
+TEST_F(WorldTest, TouchAxesModeAnimatesAndPacesFootstepsStraightAhead) {
+    FirstPersonController& player = buildPlayer("TouchAxes");
+    wait(1);
+    EXPECT_THAT(travel({0, 0.5F}), IsAbout(Vec3{0, 0, 5}));
+    EXPECT_TRUE(flag("Player/Body", "walk"));
+    EXPECT_EQ(context.service<Audio>().timesPlayed("Step"), 2);
+    player.canWalk = false;
+    player.PlayerJump();
+    wait(0.2);
+    EXPECT_NEAR(positionOf("Player").y, 1, 0.01F);
+    EXPECT_THAT(travel({0, 1}), IsAbout(Vec3{0}));
+    EXPECT_TRUE(flag("Player/Body", "idle"));
+}
+
+TEST_F(WorldTest, TheSeaRiderAnimatesItsMountInSilence) {
+    buildPlayer("TouchAxes", "Player-");
+    context.service<Input>().holdStick({1, 0});
+    wait(2);
+    EXPECT_TRUE(flag("Player-/Mount", "walk"));
+    EXPECT_FALSE(flag("Player-/Body", "walk"));
+    EXPECT_EQ(context.service<Audio>().timesPlayed("Step"), 0);
+}
+
+TEST_F(WorldTest, SensitivityOutlivesTheScene) {
+    buildPlayer("Joystick").object().get<RotateCamera>()->SpeedChange(30);
+    scene.load("Test");
+    frames(1);
+    EXPECT_EQ(at("Player").get<RotateCamera>()->RotationSpeed, 30);
+}
+
+TEST_F(WorldTest, WanderersKeepToTheirModeAndRange) {
+    build(R"(
+- {name: Free, RoamingBody: {range: 4}, AIMovement: {speed: 2}}
+- {name: Pinned, AIMovement: {speed: 2, Moveable: "No"}}
+- {name: Bird, at: [0, 5, 0], RoamingBody: {}, AIMovement: {speed: 2, Moveable: YOnly}}
+- {name: Legend, Animator: {}, ZirvanMovement: {speed: 1, Legend: Fuketh}})");
+    float walked = 0;
+    int phases = 0;
+    for (int second = 0; second < 120; ++second) {
+        const Vec3 before = positionOf("Free");
+        const bool wasWalking = flag("Pinned", "Walk");
+        wait(1);
+        walked += glm::distance(before, positionOf("Free"));
+        phases += wasWalking != flag("Pinned", "Walk") ? 1 : 0;
+        ASSERT_LT(glm::length(positionOf("Free")), 4.01F);
+        ASSERT_TRUE(flag("Legend", "Fly"));
+    }
+    EXPECT_GT(walked, 40);
+    EXPECT_THAT(phases, testing::AllOf(testing::Ge(19), testing::Le(40)));
+    EXPECT_EQ(positionOf("Pinned"), Vec3{0});
+    EXPECT_NE(at("Pinned").transform().rotation(), noRotation);
+    EXPECT_EQ(positionOf("Bird").y, 5);
+}
+
+TEST_F(WorldTest, FollowerClimbsGroundStopsAtOtherThingsAndKeepsItsDistance) {
+    build(R"(
+- {name: Goal, at: [0, 0.5, 12]}
+- {name: Pet, at: [0, 0.5, 0], ZirvanMovement: {speed: 3, follow: true, P: Goal}}
+- {name: Crate, at: [0, 0.5, 3], BoxCollider: {}})");
+    wait(3);
+    EXPECT_THAT(positionOf("Pet"), IsAbout(Vec3{0, 0.5F, 1.52F}));
+    at("Crate").tag = "Ground";
+    wait(4);
+    EXPECT_THAT(positionOf("Pet"), IsAbout(Vec3{0, 1.5F, 9.2F}));
+}
+
+TEST_F(WorldTest, SwimmerSteersForTwoSecondsOfEveryFive) {
+    build("- {name: Fish, turn: -90, PitherkaMove: {speed: 1}}");
+    const auto headingAfter = [&](double seconds) {
+        wait(seconds);
+        return at("Fish").transform().eulerAngles().y;
+    };
+    EXPECT_NEAR(headingAfter(2.9), -90, 0.1F);
+    EXPECT_NEAR(headingAfter(2.2), -168, 1);
+    EXPECT_NEAR(headingAfter(2.8), -168, 1);
+    EXPECT_NEAR(headingAfter(2.2), 103.6F, 1);
+}
+
+TEST_F(WorldTest, TimedHelpersActOnTime) {
+    build(R"(
+- {name: Late, active: false, WaitThenFade: {imgs: [.], secs: 1}, Image: {}}
+- {name: Timer, WaitTurnOn: {secs: 1, GOs: [Late]}, DestroyLocal: {seconds: 2}}
+- {name: Feed, Text: {}, FeedTextDestroy: {seconds: 2}}
+- {name: Ice, Shape: {opacity: 0.2}, FadeIce: {fadeSpeed: 0.5}})");
+    wait(1.5);
+    EXPECT_EQ(at("Late").get<Image>()->alpha(), 0);
+    EXPECT_NEAR(at("Feed").get<Text>()->alpha(), 0.5F, 0.05F);
+    EXPECT_NEAR(at("Ice").get<Shape>()->tint.a, 0.25F, 0.05F);
+    wait(1);
+    EXPECT_NEAR(at("Late").get<Image>()->alpha(), 0.5F, 0.05F);
+    EXPECT_FALSE(scene.atPath("Timer"));
+}
+
+TEST_F(WorldTest, ScreenGivesEachSpotOneSpriteAtMost) {
+    build(R"(
+- {name: TV, TVScript: {spots: Spots, sprites: Sprites}}
+- {name: Spots, children: [{name: S, each: 3, at: [$number, 0, 0]}]}
+- {name: Sprites, children: [{name: S, each: 4}]})");
+    context.service<Input>().feed(KeyEvent{"Space", true});
+    frames(1);
+    std::set<float> places;
+    for (const Object* sprite : at("Sprites").children()) places.insert(sprite->transform().position().x);
+    EXPECT_THAT(places, testing::ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(WorldTest, DestroyerSparesOnlyTheNamePlayer) {
+    build(R"(
+- {name: Pit, BoxCollider: {size: [9, 1, 9]}, Destroyer: {}}
+- {name: Player, at: [0, 2, 0], WalkingBody: {}}
+- {name: Twin, tag: Player, at: [3, 2, 0], Body: {}, SphereCollider: {}})");
+    wait(1);
+    EXPECT_TRUE(scene.atPath("Player"));
+    EXPECT_FALSE(scene.atPath("Twin"));
+}
+
+TEST_F(WorldTest, InsideOutShapeHoldsABlownUpBall) {
+    build(R"(
+- {name: Room, at: [0, 20, 0], Shape: {size: 4}, MeshCollider: {}, ReverseNormals: {}}
+- {name: Ball, at: [0, 20, 0], Body: {gravity: false}, SphereCollider: {}, ExplodeForce: {power: 200}})");
+    wait(2);
+    EXPECT_NEAR(positionOf("Ball").y, 21.5F, 0.2F);
+}
+
+TEST_F(WorldTest, BasicBallKeepsTheLastLook) {
+    build("- {name: Ball, Light: {}, BallController: {l: .}}");
+    for (const char* kind : {"Super Capsora", "Capsora"}) at("Ball").send("ChangeBall", {Node::ofText(kind)});
+    EXPECT_EQ(at("Ball").get<Light>()->color, colors::red);
+}
+
+}  // namespace
+}  // namespace tessaroon
