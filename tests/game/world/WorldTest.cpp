@@ -30,11 +30,12 @@ protected:
     void build(const std::string& objects) {
         load(R"(
 - {name: Floor, at: [0, -1, 0], BoxCollider: {size: [200, 2, 200]}}
-- {name: Hud, Canvas: {}, children: [{name: Movement, Joystick: {knob: K}, children: [{name: K}]}]}
+- {name: Hud, Canvas: {}, children: [{name: Movement, Joystick: {knob: K}, children: [{name: K, Rect: {}}]}]}
 )" + objects);
     }
 
-    FirstPersonController& buildPlayer(const std::string& mode, const std::string& name = "Player") {
+    FirstPersonController& buildPlayer(const std::string& mode,
+                                       const std::string& name = "Player") {
         build("- {name: " + name + ", FirstPersonController: {ControlType: " + mode + R"(,
      walk: Step, Body: Body, BikeGO: Bike},
    at: [0, 1, 0], WalkingBody: {}, AudioSource: {}, RotateCamera: {OriginTransform: Pivot},
@@ -52,7 +53,9 @@ protected:
     }
 
     Vec3 positionOf(const std::string& path) { return at(path).transform().position(); }
-    bool flag(const std::string& path, const char* name) { return at(path).get<Animator>()->flag(name); }
+    bool flag(const std::string& path, const char* name) {
+        return at(path).get<Animator>()->flag(name);
+    }
 
     TempFolder save;
 };
@@ -178,7 +181,8 @@ TEST_F(WorldTest, ScreenGivesEachSpotOneSpriteAtMost) {
     context.service<Input>().feed(KeyEvent{"Space", true});
     frames(1);
     std::set<float> places;
-    for (const Object* sprite : at("Sprites").children()) places.insert(sprite->transform().position().x);
+    for (const Object* sprite : at("Sprites").children())
+        places.insert(sprite->transform().position().x);
     EXPECT_THAT(places, testing::ElementsAre(0, 1, 2, 3));
 }
 
@@ -202,7 +206,8 @@ TEST_F(WorldTest, InsideOutShapeHoldsABlownUpBall) {
 
 TEST_F(WorldTest, BasicBallKeepsTheLastLook) {
     build("- {name: Ball, Light: {}, BallController: {l: .}}");
-    for (const char* kind : {"Super Capsora", "Capsora"}) at("Ball").send("ChangeBall", {Node::ofText(kind)});
+    for (const char* kind : {"Super Capsora", "Capsora"})
+        at("Ball").send("ChangeBall", {Node::ofText(kind)});
     EXPECT_EQ(at("Ball").get<Light>()->color, colors::red);
 }
 
