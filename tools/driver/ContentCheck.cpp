@@ -8,6 +8,8 @@
 #include "animation/Controller.h"
 #include "audio/SoundFiles.h"
 #include "base/Content.h"
+#include "render/Materials.h"
+#include "render/Mood.h"
 #include "render/model/ModelLibrary.h"
 #include "scene/Blueprints.h"
 #include "scene/Faults.h"
@@ -75,6 +77,9 @@ std::vector<std::string> checkContent(const std::string& contentFolder) {
 
     checkEach("models",
               [&](const std::string& name) { context.service<ModelLibrary>().meshed(name); });
+    checkEach("materials",
+              [&](const std::string& name) { context.service<Materials>().coatOf({name}); });
+    checkEach("moods", [&](const std::string& name) { Mood::read(content, Node::ofText(name)); });
     faults.attempt([&] { checkSounds(content, faults); });
 
     // Going through a reference that could not be resolved is only an echo of that fault.
