@@ -8,6 +8,7 @@
 #include "animation/Controller.h"
 #include "audio/SoundFiles.h"
 #include "base/Content.h"
+#include "blocks/BlockLibrary.h"
 #include "render/Materials.h"
 #include "render/Mood.h"
 #include "render/model/ModelLibrary.h"
@@ -67,6 +68,7 @@ std::vector<std::string> checkContent(const std::string& contentFolder) {
         });
     };
     faults.attempt([&] { content.path("scenes", Game::firstScene); });
+    faults.attempt([&] { context.service<BlockLibrary>().check(faults); });
     checkEach("scenes", [&](const std::string& name) {
         checkObjects(context.service<Blueprints>().scene(name), context, faults);
     });

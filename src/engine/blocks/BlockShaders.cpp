@@ -35,10 +35,12 @@ void main() {
     vec3 facing = normalize(mat3(toWorld) * normal.xyz);
     vec3 unlit = lightAt(place, facing, 0.0);
     float hazy = hazeAt(place) * (1.0 - 0.3 * normal.w * (1.0 - hazeAt(place)));
-    shade = mix(unlit, vec3(1.0), normal.w);
-    sun = (lightAt(place, facing, 1.0) - unlit) * (1.0 - normal.w);
+    // Walls and undersides catch some light from the sunny ground.
+    vec3 bounced = sunLight.rgb * 0.2 * (1.0 - facing.y);
+    shade = mix(unlit + bounced, vec3(1.0), normal.w);
+    sun = max(lightAt(place, facing, 1.0) - unlit - bounced * 0.5, 0.0) * (1.0 - normal.w);
     // Lamps fill what the daylight leaves, so they hardly show at noon.
-    lamp = lampColor * max(1.2 - unlit.g - sunLight.g * 0.6, 0.0);
+    lamp = lampColor * clamp(1.9 - unlit.g * 2.05 - sunLight.g, 0.0, 1.0);
     haze = hazeColor.rgb * hazy;
     clear = 1.0 - hazy;
     layer = textureAt.z;

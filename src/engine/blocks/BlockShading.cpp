@@ -90,7 +90,8 @@ BakedLight BlockShading::at(const BlockFace& face, Vec3 point) const {
     light.open = openness(point, normal);
     const float drift = BlockNoise(16).smooth(point.x + point.y, point.z, 11) * 0.7F +
                         BlockNoise(17).smooth(point.x, point.z + point.y, 3) * 0.3F;
-    light.tone += kind.mottle * drift * 0.5F;
+    const float stratum = std::abs(normal.y) < 0.5F ? BlockNoise(19).smooth(point.y * 9, point.x + point.z, 12) : 0;
+    light.tone += kind.mottle * (drift + stratum * 0.6F) * 0.5F;
     return light;
 }
 
