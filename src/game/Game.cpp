@@ -4,6 +4,7 @@
 
 #include "Services.h"
 #include "base/Content.h"
+#include "battle/Components.h"
 #include "core/Audio_Story.h"
 #include "core/Components.h"
 #include "core/SaveNotice.h"
@@ -14,6 +15,9 @@
 #include "world/helpers/Components.h"
 #include "world/movement/Components.h"
 #include "world/prototype/Components.h"
+#include "screens/Components.h"
+#include "story/Components.h"
+#include "world/Components.h"
 
 namespace tessaroon {
 
@@ -32,6 +36,10 @@ void Game::registerComponents(Registry& registry) {
     registerHelperComponents(registry);
     registerMovementComponents(registry);
     registerPrototypeComponents(registry);
+    registerBattleComponents(registry);
+    registerWorldComponents(registry);
+    registerStoryComponents(registry);
+    registerScreenComponents(registry);
 }
 
 void Game::begin(const std::string& scene) {

@@ -10,7 +10,7 @@ namespace tessaroon {
 class Turn {
 public:
     /// False while another battle runs.
-    bool begin() { return advance(phase == Phase::Over, Phase::Opening); }
+    bool begin() { return advance(over(), Phase::Opening); }
     /// Gives the turn to the player.
     bool offer() { return advance(underWay(), Phase::Choosing); }
     /// Gives it to him for a switch only.
@@ -22,11 +22,12 @@ public:
     bool end() { return advance(!closed(), Phase::Ending); }
     void finish() { phase = Phase::Over; }
 
+    bool over() const { return phase == Phase::Over; }
     bool opening() const { return phase == Phase::Opening; }
     bool choosing() const { return phase == Phase::Choosing; }
     bool mustSwitch() const { return phase == Phase::MustSwitch; }
     /// No further move is made.
-    bool closed() const { return phase == Phase::Ending || phase == Phase::Over; }
+    bool closed() const { return over() || phase == Phase::Ending; }
 
 private:
     enum class Phase { Over, Opening, Choosing, MustSwitch, Acting, Ending };

@@ -6,6 +6,9 @@
 #include "core/Init.h"
 #include "core/LoadingScreen.h"
 #include "core/SaveNotice.h"
+#include "core/Manager.h"
+#include "core/Player_Story.h"
+#include "core/UIHolder.h"
 #include "scene/Registry.h"
 
 namespace tessaroon {
@@ -17,6 +20,9 @@ void registerCoreComponents(Registry& registry) {
     registry.add<Init>("Init");
     registry.add<AdvertScreen>("AdvertScreen");
     registry.add<Audio_Story>("Audio_Story");
+    registry.add<Manager>("Manager");
+    registry.add<Player_Story>("Player_Story");
+    registry.add<UIHolder>("UIHolder");
 }
 
 }  // namespace tessaroon

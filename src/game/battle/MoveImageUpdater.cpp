@@ -1,0 +1,31 @@
+#include "battle/MoveImageUpdater.h"
+
+#include "battle/MoveList_Story.h"
+#include "battle/MoveTable.h"
+#include "scene/Scene.h"
+#include "scene/Schema.h"
+#include "ui/Image.h"
+
+namespace tessaroon {
+
+namespace {
+
+Sprite SpriteReturner(std::string_view move) {
+    const ZirvanType element = moveIcon(move);
+    return {"element" +
+            std::string(element == ZirvanType::None ? "Default" : elementName(element))};
+}
+
+}  // namespace
+
+void MoveImageUpdater::describe(Schema<MoveImageUpdater>& schema) {
+    schema.field("icons", &MoveImageUpdater::icons, required);
+}
+
+void MoveImageUpdater::UpdateImageTypes() {
+    const Handle<MoveList_Story> ml = scene().find<MoveList_Story>();
+    for (size_t slot = 0; slot < icons.size(); ++slot)
+        icons[slot]->sprite = SpriteReturner(ml->Move[slot]);
+}
+
+}  // namespace tessaroon

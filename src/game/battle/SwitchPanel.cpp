@@ -1,0 +1,73 @@
+#include "battle/SwitchPanel.h"
+
+#include <fmt/core.h>
+
+#include "animation/Animator.h"
+#include "battle/Executer.h"
+#include "core/Player_Story.h"
+#include "core/UIHolder.h"
+#include "creatures/SpeciesRecord.h"
+#include "scene/Scene.h"
+#include "scene/Schema.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace tessaroon {
+
+namespace {
+
+void showMember(const Object& card, const std::string& species) {
+    const SpeciesRecord record(species);
+    const auto maximum = static_cast<float>(std::max(record.maxHealth(), 1));
+    card.descendant("Icon")->get<Image>()->sprite = UIHolder::icon(species);
+    card.descendant("Name")->get<Text>()->text = species;
+    card.descendant("Level")->get<Text>()->text =
+        species.empty() ? "" : fmt::format("Level {}", record.level());
+    card.descendant("Fill")->get<Image>()->fill = std::clamp(record.health() / maximum, 0.0F, 1.0F);
+}
+
+}  // namespace
+
+void SwitchPanel::describe(Schema<SwitchPanel>& schema) {
+    schema.field("t", &SwitchPanel::t, required);
+    schema.field("b", &SwitchPanel::b, required);
+    schema.field("closeButton", &SwitchPanel::closeButton, required);
+    schema.method("TurnOff", &SwitchPanel::TurnOff);
+}
+
+void SwitchPanel::onEnable() {
+    const Handle<Player_Story> p = scene().find<Player_Story>();
+    if (!p) return;
+    forced = scene().find<Executer>()->turn.mustSwitch();
+    closeButton->object().setActive(!forced);
+    Check(p->Slot);
+    CheckAvailability(p->Slot);
+    object().get<Animator>()->play("SwitchPanelUp");
+}
+
+void SwitchPanel::Check(const Party& party) {
+    for (size_t slot = 0; slot < partySize; ++slot) {
+        const SpeciesRecord record(party[slot]);
+        t[slot]->text = fmt::format("{:.7g}/{}", record.health(), record.maxHealth());
+        showMember(b[slot]->object(), party[slot]);
+    }
+}
+
+void SwitchPanel::CheckAvailability(const Party& party) {
+    for (size_t slot = 0; slot < partySize; ++slot) {
+        const SpeciesRecord record(party[slot]);
+        const bool empty = party[slot].empty();
+        const bool noHealthSaved = record.health() == 0;
+        if (empty || noHealthSaved) t[slot]->text = "--";
+        if (record.fainted()) t[slot]->text = "Fainted";
+        // One without saved health keeps the party from losing, so a forced switch must offer it.
+        b[slot]->interactable = !empty && !record.fainted() && (forced || !noHealthSaved);
+    }
+}
+
+void SwitchPanel::TurnOff() {
+    if (!forced) object().setActive(false);
+}
+
+}  // namespace tessaroon

@@ -1,0 +1,16 @@
+#include "screens/Components.h"
+
+#include "scene/Registry.h"
+#include "screens/ComputerHolder.h"
+#include "screens/PanelSync.h"
+#include "screens/Updater.h"
+
+namespace tessaroon {
+
+void registerScreenComponents(Registry& registry) {
+    registry.add<ComputerHolder>("ComputerHolder");
+    registry.add<PanelSync>("PanelSync");
+    registry.add<Updater>("Updater");
+}
+
+}  // namespace tessaroon

@@ -1,0 +1,22 @@
+#include "world/CaveTrigger.h"
+
+#include "core/Player_Story.h"
+#include "core/UIHolder.h"
+#include "scene/Schema.h"
+#include "ui/Image.h"
+
+namespace tessaroon {
+
+void CaveTrigger::describe(Schema<CaveTrigger>& schema) {
+    schema.field("GoToSpot", &CaveTrigger::GoToSpot, required);
+}
+
+Routine CaveTrigger::sequence() {
+    ui->fadeToBlack(0.5s);
+    co_await 0.5s;
+    p->placeAt(*GoToSpot);
+    ui->blk->fadeTo(0, 0.5s);
+    p->release();
+}
+
+}  // namespace tessaroon

@@ -1,0 +1,32 @@
+#include "world/CullingZones.h"
+
+#include "scene/Schema.h"
+
+namespace tessaroon {
+
+void TriggerObjec::describe(Schema<TriggerObjec>& schema) {
+    schema.field("GOToSetFalse", &TriggerObjec::GOToSetFalse, required);
+}
+
+void TriggerObjec::onFrame() {
+    if (GOToSetFalse->activeSelf() != inside) GOToSetFalse->setActive(inside);
+}
+
+void TriggerOptimize::describe(Schema<TriggerOptimize>& schema) {
+    schema.field("Option", &TriggerOptimize::Option);
+    schema.field("GO", &TriggerOptimize::GO);
+}
+
+Routine TriggerOptimize::settleOutside() {
+    co_await 0.1s;
+    if (!InTrigger) apply(false);
+}
+
+void TriggerOptimize::apply(bool inside) {
+    InTrigger = inside;
+    for (const Handle<Object>& each : GO) {
+        if (each) each->setActive(inside == (Option == T::TurnOffWhenLeave));
+    }
+}
+
+}  // namespace tessaroon

@@ -1,0 +1,34 @@
+#include "world/Transports.h"
+
+#include "core/Manager.h"
+#include "core/Prefs.h"
+#include "physics/WalkingBody.h"
+#include "scene/Scene.h"
+#include "scene/Schema.h"
+
+namespace tessaroon {
+
+void InstantTransport::describe(Schema<InstantTransport>& schema) {
+    schema.field("spot", &InstantTransport::spot, required);
+}
+
+void InstantTransport::onPlayerEnter(Object& player) {
+    player.transform().setPosition(spot);
+}
+
+void PositionReset::describe(Schema<PositionReset>& schema) {
+    schema.field("ResetVector", &PositionReset::ResetVector);
+    schema.field("option", &PositionReset::option);
+}
+
+void PositionReset::onPlayerStay(Object& player) {
+    const bool returns = option == Option::ReturnSpot;
+    player.transform().setPosition(returns ? scene().find<Manager>()->CenterReturnSpot->position() : ResetVector);
+    if (const Handle<WalkingBody> body = player.get<WalkingBody>()) body->velocity = Vec3{0};
+}
+
+void Transport::onWake() {
+    if (PlainPrefs::getString("Spot").empty()) PlainPrefs::setString("Spot", "MarrowickMart");
+}
+
+}  // namespace tessaroon

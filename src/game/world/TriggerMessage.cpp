@@ -1,0 +1,52 @@
+#include "world/TriggerMessage.h"
+
+#include "core/Manager.h"
+#include "scene/Faults.h"
+#include "scene/Scene.h"
+#include "scene/Schema.h"
+
+namespace tessaroon {
+
+void TriggerMessage::describe(Schema<TriggerMessage>& schema) {
+    schema.field("TagName", &TriggerMessage::TagName);
+    schema.field("Message", &TriggerMessage::Message);
+    schema.field("MessageLeave", &TriggerMessage::MessageLeave);
+    schema.field("GO", &TriggerMessage::GO);
+    schema.field("destroy", &TriggerMessage::destroy);
+    schema.field("NoExitMSG", &TriggerMessage::NoExitMSG);
+}
+
+Handle<Object> TriggerMessage::receiver() const {
+    if (GO) return GO;
+    const auto managers = scene().findAll<Manager>(Scene::Among::All);
+    return managers.empty() ? nullptr : &managers.front()->object();
+}
+
+void TriggerMessage::onStart() {
+    GO = receiver();
+    if (MessageLeave.empty()) NoExitMSG = true;
+}
+
+void TriggerMessage::onTriggerEnter(Object& other) {
+    if (!other.hasTag(TagName)) return;
+    GO->send(Message);
+    if (destroy) {
+        setEnabled(false);
+        object().destroy();
+    }
+}
+
+void TriggerMessage::onTriggerExit(Object& other) {
+    if (other.hasTag(TagName) && !NoExitMSG) GO->send(MessageLeave);
+}
+
+void TriggerMessage::validate(Faults& faults) const {
+    const Handle<Object> target = receiver();
+    for (const std::string& method : {Message, MessageLeave}) {
+        if (!method.empty() && !(target && target->receiverOf(method))) {
+            faults.add(where(), "nothing answers the message '" + method + "'");
+        }
+    }
+}
+
+}  // namespace tessaroon

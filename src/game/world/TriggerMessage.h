@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "scene/Component.h"
+
+namespace tessaroon {
+
+/// Calls a method by name when something with the right tag enters its volume, and another when
+/// that leaves.
+class TriggerMessage : public Component {
+public:
+    std::string TagName = "Player";
+    std::string Message;
+    std::string MessageLeave;
+    Handle<Object> GO;     ///< The receiver; the scene's manager unless set.
+    bool destroy = false;  ///< The trigger goes after the first entry.
+    bool NoExitMSG = false;
+
+    static void describe(Schema<TriggerMessage>& schema);
+
+private:
+    void onStart() override;
+    void onTriggerEnter(Object& other) override;
+    void onTriggerExit(Object& other) override;
+    void validate(Faults& faults) const override;
+
+    Handle<Object> receiver() const;
+};
+
+}  // namespace tessaroon

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "world/PlayerZone.h"
+
+namespace tessaroon {
+
+class Text;
+
+/// Someone who turns to the player and says a line while he stands near.
+class TriggerTalk : public PlayerZone {
+public:
+    std::string person;
+    std::string msg;
+
+    static void describe(Schema<TriggerTalk>& schema);
+
+private:
+    void onWake() override;
+    void onPlayerEnter(Object& player) override;
+    void onPlayerStay(Object& player) override;
+    void onPlayerExit(Object& player) override;
+
+    std::string line() const { return person + " : " + msg; }
+
+    Handle<Text> t;  ///< The guide line.
+};
+
+}  // namespace tessaroon
