@@ -44,7 +44,8 @@ protected:
     }
 
     /// The first object with that component, and with a value that ends so in that field.
-    FoundObject the(const std::string& component, const std::string& field = "", const std::string& ending = "") {
+    FoundObject the(const std::string& component, const std::string& field = "",
+                    const std::string& ending = "") {
         for (const FoundObject& found : game->find(component)) {
             if (field.empty() || found.fields[field].textOr("").ends_with(ending)) return found;
         }
@@ -81,7 +82,8 @@ TEST_F(StoryWorld, TheCentreHealsAndLetsOutWhereHeCameInEvenAfterARestart) {
     game->set("secure", "JawubekHealth", 3.0F);
     game->set("secure", "ZeveHealth", FaintedHealth);
     enter();
-    const std::string outside = the("MovePlayer", "Destination", "CenterSpot").fields["ReturnDestination"].text();
+    const std::string outside =
+        the("MovePlayer", "Destination", "CenterSpot").fields["ReturnDestination"].text();
     goThroughDoorTo("CenterSpot");
     EXPECT_EQ(text("plain", "LastCenter"), game->object(outside).name);
 
@@ -103,7 +105,8 @@ TEST_F(StoryWorld, AnExitDoorFollowsTheReturnSpot) {
     goThroughDoorTo("CenterSpot");
     walkOutOf("CenterInterior");
     goThroughDoorTo("CenterSpot");
-    const std::string elsewhere = the("MovePlayer", "Destination", "MartSpot").fields["ReturnDestination"].text();
+    const std::string elsewhere =
+        the("MovePlayer", "Destination", "MartSpot").fields["ReturnDestination"].text();
     game->send(the("Manager").path, "Sync", game->object(elsewhere).name);
     walkOutOf("CenterInterior");
     EXPECT_LT(distanceTo(elsewhere), 1);
@@ -111,7 +114,8 @@ TEST_F(StoryWorld, AnExitDoorFollowsTheReturnSpot) {
 
 TEST_F(StoryWorld, AFaintedPartyWakesHealedAtTheLastCentreAndAFallEndsAtTheReturnSpot) {
     enter();
-    const std::string outside = the("MovePlayer", "Destination", "CenterSpot").fields["ReturnDestination"].text();
+    const std::string outside =
+        the("MovePlayer", "Destination", "CenterSpot").fields["ReturnDestination"].text();
     goThroughDoorTo("CenterSpot");
     game->set("secure", "JawubekHealth", FaintedHealth);
     continueLater();
@@ -120,7 +124,8 @@ TEST_F(StoryWorld, AFaintedPartyWakesHealedAtTheLastCentreAndAFallEndsAtTheRetur
 
     game->set("plain", "PlayerX", 900.0F);
     continueLater();
-    await("the end of the fall", [&] { return distanceTo(outside) < 1; }, 10);
+    await(
+        "the end of the fall", [&] { return distanceTo(outside) < 1; }, 10);
     EXPECT_TRUE(game->canMove());
 }
 
@@ -131,7 +136,8 @@ TEST_F(StoryWorld, ComingBackThroughAnExitStandsHimClearOfIt) {
     const std::string arrival = exit.fields["arrivalSpot"].text();
     game->wait(3);
     game->place(exit.path);
-    await("the exit", [&] { return number("plain", "Scene") == 2; }, 2);
+    await(
+        "the exit", [&] { return number("plain", "Scene") == 2; }, 2);
 
     continueLater();
     game->wait(6);
@@ -241,7 +247,9 @@ TEST_F(StoryWorld, StorageOffersEverySpeciesThatCanBeOwned) {
     game->send(the("Manager").path, "LogOn");
     game->wait(2);
     for (int page = 0; page < 3; ++page) {
-        std::erase_if(missing, [&](const std::string& name) { return button("ComputerHolder.Current(" + name + ")").has_value(); });
+        std::erase_if(missing, [&](const std::string& name) {
+            return button("ComputerHolder.Current(" + name + ")").has_value();
+        });
         press("ComputerHolder.SwitchScreen(R)");
     }
     EXPECT_THAT(missing, testing::IsEmpty());
@@ -310,8 +318,10 @@ TEST_F(StoryWorld, TheCheckRejectsBadTeamsAndZones) {
     const auto trainers = game->context().scene().findAll<Trainer>();
     Trainer& trainer = *trainers.front();
     trainer.EnemySlot = {"Zeve", "", "Zeve", "Nobody"};
+    EXPECT_THAT(faultsOf(*trainers.back()), testing::IsEmpty());
     trainer.object().name = trainers.back()->object().name;
-    for (const char* fault : {"gap", "repeats 'Zeve'", "'Nobody', which has no row", "shares its object name"}) {
+    for (const char* fault :
+         {"gap", "repeats 'Zeve'", "'Nobody', which has no row", "shares its object name"}) {
         EXPECT_THAT(faultsOf(trainer), Contains(HasSubstr(fault)));
     }
 

@@ -1,7 +1,8 @@
 #include "battle/Trainer.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
+#include <map>
 
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
@@ -20,8 +21,8 @@
 #include "scene/Schema.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
-#include "world/movement/FirstPersonController.h"
 #include "world/helpers/Look.h"
+#include "world/movement/FirstPersonController.h"
 
 namespace tessaroon {
 namespace {
@@ -45,6 +46,11 @@ constexpr auto rivalAnswers = std::to_array<RivalAnswer>({
     {{"Jawubek", "Grivoves", "Dezihork"}, "Krufak", "Laidimoth"},
     {{"Krufak", "Laidimoth", "Githiderk"}, "Kibrevith", "Vapain"},
 });
+
+/// Those that the content check has met so far, in all scenes.
+struct CheckedTrainers {
+    std::map<std::string, Handle<Object>> byName;
+};
 
 bool isRivalMeeting(const std::string& objectName) {
     return objectName == "Brenlow1" || objectName == "Brenlow2" || objectName == "Brenlow3";
@@ -192,19 +198,19 @@ void Trainer::CheckBrenlow() {
 
 void Trainer::validate(Faults& faults) const {
     const auto fault = [&](std::string_view what) {
-        faults.add(where(), fmt::format("trainer '{}' {}", object().name, what));
+        faults.add(transform().where(), fmt::format("trainer '{}' {}", object().name, what));
     };
-    for (const Handle<Trainer>& other : scene().findAll<Trainer>(Scene::Among::All)) {
-        if (other.get() != this && other->object().name == object().name) {
-            fault("shares its object name, under which it is stored as beaten, with another");
-        }
+    const Handle<Object> self = object();
+    if (service<CheckedTrainers>().byName.emplace(self->name, self).first->second != self) {
+        fault("shares its object name, under which it is stored as beaten, with another");
     }
     if (EnemySlot.front().empty()) fault("has no first creature");
     for (std::size_t i = 0; i < EnemySlot.size(); ++i) {
         const std::string& species = EnemySlot[i];
         if (species.empty()) continue;
         if (i > 0 && EnemySlot[i - 1].empty()) fault("has a gap in its team");
-        if (!speciesCan(species, Species::Trainer)) fault(fmt::format("has '{}', which has no row for trainers", species));
+        if (!speciesCan(species, Species::Trainer))
+            fault(fmt::format("has '{}', which has no row for trainers", species));
         if (SlotLevel[i] < 1) fault(fmt::format("gives '{}' no level", species));
         if (std::ranges::count(EnemySlot, species) > 1 || (i > 0 && mayOpenWith(species))) {
             fault(fmt::format("repeats '{}'", species));
@@ -214,8 +220,8 @@ void Trainer::validate(Faults& faults) const {
 
 bool Trainer::mayOpenWith(const std::string& species) const {
     return isRival() && std::ranges::any_of(rivalAnswers, [&](const RivalAnswer& answer) {
-        return openerOf(answer, object().name) == species;
-    });
+               return openerOf(answer, object().name) == species;
+           });
 }
 
 }  // namespace tessaroon

@@ -1,13 +1,13 @@
 #include "core/Manager.h"
 
 #include "Services.h"
-#include "core/Platform.h"
 #include "audio/AudioSource.h"
 #include "battle/Leaders.h"
 #include "battle/ZirvanHolder.h"
 #include "core/Ads.h"
 #include "core/Loader.h"
 #include "core/OutdoorScenes.h"
+#include "core/Platform.h"
 #include "core/Player_Story.h"
 #include "core/Prefs.h"
 #include "core/UIHolder.h"
@@ -106,7 +106,7 @@ void Manager::CheckRosterHealth() {
 }
 
 void Manager::MusicChecker() {
-    if (const Area* area = findArea(PlainPrefs::getString("Place"))) {
+    if (const StoryArea* area = findArea(PlainPrefs::getString("Place"))) {
         BackGroundAudio->clip = *AST.*area->music;
     }
     BackGroundAudio->play();

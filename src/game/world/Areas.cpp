@@ -6,7 +6,7 @@
 namespace tessaroon {
 namespace {
 
-constexpr auto areas = std::to_array<Area>({
+constexpr auto areas = std::to_array<StoryArea>({
     {Town::Quenby, "Quenby", "Home Town", &Audio_Story::QuenbyTown},
     {Town::Marrowick, "Marrowick", "Marrowyk City", &Audio_Story::Marrowick},
     {Town::Route1, "Route1", "Route 1", &Audio_Story::Route2},
@@ -36,13 +36,13 @@ constexpr auto areas = std::to_array<Area>({
 
 }  // namespace
 
-const Area* findArea(Town town) {
-    const auto* found = std::ranges::find(areas, town, &Area::town);
+const StoryArea* findArea(Town town) {
+    const auto* found = std::ranges::find(areas, town, &StoryArea::town);
     return found == areas.end() ? nullptr : found;
 }
 
-const Area* findArea(std::string_view place) {
-    const auto* found = std::ranges::find(areas, place, &Area::place);
+const StoryArea* findArea(std::string_view place) {
+    const auto* found = std::ranges::find(areas, place, &StoryArea::place);
     return found == areas.end() ? nullptr : found;
 }
 

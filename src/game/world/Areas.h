@@ -7,14 +7,49 @@
 
 namespace tessaroon {
 
-enum class Town { None, Quenby, Marrowick, Route1, Route2, Route3, Center, Mart, MarrowickForest, BeforeBrumholt, BrumholtCity, NetherLution, TamskGym, Cave, Route4, Ossary, NerelleGym, Route5, Route6, Route7, VandrelTower, GhostCity, Route8, Route9, OloptonCity, GrassGym };
+enum class Town {
+    None,
+    Quenby,
+    Marrowick,
+    Route1,
+    Route2,
+    Route3,
+    Center,
+    Mart,
+    MarrowickForest,
+    BeforeBrumholt,
+    BrumholtCity,
+    NetherLution,
+    TamskGym,
+    Cave,
+    Route4,
+    Ossary,
+    NerelleGym,
+    Route5,
+    Route6,
+    Route7,
+    VandrelTower,
+    GhostCity,
+    Route8,
+    Route9,
+    OloptonCity,
+    GrassGym
+};
 
 constexpr auto namesOf(Town /*tag*/) {
-    return std::array{"None", "Quenby", "Marrowick", "Route1", "Route2", "Route3", "Center", "Mart", "MarrowickForest", "BeforeBrumholt", "BrumholtCity", "NetherLution", "TamskGym", "Cave", "Route4", "Ossary", "NerelleGym", "Route5", "Route6", "Route7", "VandrelTower", "GhostCity", "Route8", "Route9", "OloptonCity", "GrassGym"};
+    return std::array{"None",           "Quenby",       "Marrowick",
+                      "Route1",         "Route2",       "Route3",
+                      "Center",         "Mart",         "MarrowickForest",
+                      "BeforeBrumholt", "BrumholtCity", "NetherLution",
+                      "TamskGym",       "Cave",         "Route4",
+                      "Ossary",         "NerelleGym",   "Route5",
+                      "Route6",         "Route7",       "VandrelTower",
+                      "GhostCity",      "Route8",       "Route9",
+                      "OloptonCity",    "GrassGym"};
 }
 
 /// A named part of the story world.
-struct Area {
+struct StoryArea {
     Town town;
     std::string_view place;  ///< How the saved key "Place" names it.
     std::string_view title;  ///< Announced on entering; empty for an area entered quietly.
@@ -22,7 +57,7 @@ struct Area {
 };
 
 /// Null for Town::None and for an unknown place.
-const Area* findArea(Town town);
-const Area* findArea(std::string_view place);
+const StoryArea* findArea(Town town);
+const StoryArea* findArea(std::string_view place);
 
 }  // namespace tessaroon

@@ -60,11 +60,12 @@ Routine EndScene::sequence() {
 }
 
 void EndScene::validate(Faults& faults) const {
-    if (!outdoorScene(LevelToLoad)) faults.add(where(), "LevelToLoad names no outdoor scene");
+    if (!outdoorScene(LevelToLoad))
+        faults.add(transform().where(), "LevelToLoad names no outdoor scene");
     if (!object().get<BoxCollider>()) {
-        faults.add(where(), "an exit needs a BoxCollider");
+        faults.add(transform().where(), "an exit needs a BoxCollider");
     } else if (covers(arrivalSpot->position())) {
-        faults.add(where(), "the arrival spot lies within the exit");
+        faults.add(transform().where(), "the arrival spot lies within the exit");
     }
 }
 

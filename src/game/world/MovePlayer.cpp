@@ -1,7 +1,5 @@
 #include "world/MovePlayer.h"
 
-#include <algorithm>
-
 #include "audio/AudioSource.h"
 #include "core/Manager.h"
 #include "core/OutdoorScenes.h"
@@ -28,13 +26,14 @@ void MovePlayer::onEnable() {
 void MovePlayer::validate(Faults& faults) const {
     if (!ReturnDestination) {
         if (Destination && Destination->object().name == "CenterSpot") {
-            faults.add(where(), "a healing centre's door needs a ReturnDestination");
+            faults.add(transform().where(), "a healing centre's door needs a ReturnDestination");
         }
         return;
     }
     const std::string& name = ReturnDestination->object().name;
-    if (std::ranges::count(scene().objects(), name, &Object::name) > 1) {
-        faults.add(where(), "the return spot '" + name + "' is stored by name, but has a namesake");
+    if (object().resolve("/" + name) != &ReturnDestination->object()) {
+        faults.add(transform().where(),
+                   "the return spot '" + name + "' is stored by name, but has a namesake");
     }
 }
 

@@ -20,7 +20,7 @@ void TownMusic::onWake() {
 }
 
 void TownMusic::onPlayerEnter(Object& /*player*/) {
-    const Area* area = findArea(Place);
+    const StoryArea* area = findArea(Place);
     if (area) {
         PlainPrefs::setString("Place", std::string(area->place));
     } else {

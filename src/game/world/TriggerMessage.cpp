@@ -16,14 +16,8 @@ void TriggerMessage::describe(Schema<TriggerMessage>& schema) {
     schema.field("NoExitMSG", &TriggerMessage::NoExitMSG);
 }
 
-Handle<Object> TriggerMessage::receiver() const {
-    if (GO) return GO;
-    const auto managers = scene().findAll<Manager>(Scene::Among::All);
-    return managers.empty() ? nullptr : &managers.front()->object();
-}
-
 void TriggerMessage::onStart() {
-    GO = receiver();
+    if (!GO) GO = scene().find<Manager>()->object();
     if (MessageLeave.empty()) NoExitMSG = true;
 }
 
@@ -41,10 +35,10 @@ void TriggerMessage::onTriggerExit(Object& other) {
 }
 
 void TriggerMessage::validate(Faults& faults) const {
-    const Handle<Object> target = receiver();
+    const Object* target = GO ? GO.get() : object().resolve("/Manager");
     for (const std::string& method : {Message, MessageLeave}) {
         if (!method.empty() && !(target && target->receiverOf(method))) {
-            faults.add(where(), "nothing answers the message '" + method + "'");
+            faults.add(transform().where(), "nothing answers the message '" + method + "'");
         }
     }
 }

@@ -24,8 +24,6 @@ private:
     void onTriggerEnter(Object& other) override;
     void onTriggerExit(Object& other) override;
     void validate(Faults& faults) const override;
-
-    Handle<Object> receiver() const;
 };
 
 }  // namespace tessaroon

@@ -48,12 +48,13 @@ void WildZirvanTrigger::onPlayerStay(Object& /*player*/) {
 
 void WildZirvanTrigger::validate(Faults& faults) const {
     if (lowestPossibleLevel < 1 || highestPossibleLevel <= lowestPossibleLevel) {
-        faults.add(where(), "the level range is empty; its upper bound is never drawn");
+        faults.add(transform().where(), "the level range is empty; its upper bound is never drawn");
     }
-    if (PossibleZirvan.empty()) faults.add(where(), "an encounter zone needs a species");
+    if (PossibleZirvan.empty())
+        faults.add(transform().where(), "an encounter zone needs a species");
     for (const std::string& species : PossibleZirvan) {
         if (!speciesCan(species, Species::Wild)) {
-            faults.add(where(), "'" + species + "' has no row as a wild creature");
+            faults.add(transform().where(), "'" + species + "' has no row as a wild creature");
         }
     }
 }
