@@ -3,6 +3,7 @@
 #include <optional>
 #include <thread>
 
+#include "Trace.h"
 #include "audio/Audio.h"
 #include "input/EventPump.h"
 #include "input/Input.h"
@@ -20,7 +21,8 @@ constexpr Elapsed longestFrame{0.1};
 
 }  // namespace
 
-void playInWindow(const Options& options, const std::string& scene) {
+void playInWindow(const Options& options, const std::string& scene, const std::string& traceFile) {
+    Trace trace(traceFile);
     std::optional<Window> window;  // Outlives the game, but opens only once that has started.
     Game game(options.game);
     Context& context = game.context();
@@ -34,6 +36,7 @@ void playInWindow(const Options& options, const std::string& scene) {
         const auto now = Timer::now();
         game.engine().resize(window->size());
         game.advance(std::min<Elapsed>(now - std::exchange(last, now), longestFrame).count());
+        trace.record(context);
         game.engine().draw();
         window->present();
         std::this_thread::sleep_until(now + Elapsed{1.0 / context.clock.targetFrameRate});
