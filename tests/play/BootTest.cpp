@@ -1,4 +1,5 @@
 #include "Services.h"
+#include "core/AdPromptTrigger.h"
 #include "core/Ads.h"
 #include "core/Audio_Story.h"
 #include "core/IAP.h"
@@ -82,6 +83,18 @@ TEST_F(Boot, SendsANewPlayerToTheSandboxWhenTheServerHasNoSwitch) {
                 "\nremoteSettingsAddress: " + server.address());
     awaitScene("RealWorld");
     EXPECT_NEAR(now(), 9, 0.2);
+}
+
+TEST_F(Boot, AnAdvertPromptApologisesInTheStoredLanguageForThreeSeconds) {
+    game->set("plain", "Language", 2);
+    game->load("Outside");
+    Object& prompt = scene().create("Prompt").add<AdPromptTrigger>().object();
+    game->frame();
+    prompt.send("FailRequest");
+    game->wait(2.9);
+    EXPECT_TRUE(shows("No hay video"));
+    game->wait(0.2);
+    EXPECT_FALSE(shows("No hay video"));
 }
 
 /// The title with the splash over and the consent unanswered, where nothing else goes on.
