@@ -27,12 +27,17 @@ bool Battler::inBattle() {
 
 bool Battler::awaitTurn() {
     for (double waited = 0; waited < patience; waited += glance) {
+        sitOutAdvert();
         if (!inBattle()) return false;
         const Turn& turn = game.context().scene().find<Executer>()->turn;
         if ((turn.choosing() || turn.mustSwitch()) && !game.state().buttons.empty()) return true;
         game.wait(glance);
     }
     throw DriveError("the battle neither ends nor gives the turn back");
+}
+
+void Battler::sitOutAdvert() {
+    if (game.context().clock.holds > 0) press("Close()");
 }
 
 std::optional<std::string> Battler::buttonCalling(const std::string& partOfCall) {

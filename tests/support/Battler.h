@@ -32,6 +32,8 @@ public:
 
 private:
     std::optional<std::string> buttonCalling(const std::string& partOfCall);
+    /// Every tenth wild battle and every lost one is followed by an advert, which holds the game.
+    void sitOutAdvert();
     bool mustSwitch();
     /// 1 to 4: the strongest potion that the player has, if he needs one.
     std::optional<int> potionToUse();

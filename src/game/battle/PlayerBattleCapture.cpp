@@ -28,6 +28,7 @@ Routine Player_Story::ThrowBall(BallKind kind) {
     E->enemyCH->body->setActive(false);
     if (caught) {
         co_await 4.6s;
+        ML->clearMessage();
         bp->guide("WooHoo!, you captured a Vandra Monster!");
         ProcessCapture();
         co_await 1.5s;

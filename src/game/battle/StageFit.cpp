@@ -11,7 +11,7 @@ namespace tessaroon {
 namespace {
 
 /// How far a creature's height is drawn toward the height of the room.
-constexpr float evening = 0.55F;
+constexpr float evening = 0.6F;
 
 }  // namespace
 
