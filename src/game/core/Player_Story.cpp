@@ -68,6 +68,7 @@ void Player_Story::describe(Schema<Player_Story>& schema) {
     schema.method("RestoreAll", &Player_Story::RestoreAll);
     schema.method("SpecialPerson", &Player_Story::SpecialPerson);
     schema.method("Battle", &Player_Story::Battle);
+    schema.method("Ran", &Player_Story::Ran);
     schema.method("SwitchZirvan", &Player_Story::SwitchZirvan);
 }
 
@@ -148,7 +149,8 @@ void Player_Story::SavePosition() {
 }
 
 void Player_Story::leaveSceneAt(Vec3 position) {
-    if (const OutdoorScene* outdoors = outdoorScene(scene().name())) savePosition(*outdoors, position);
+    if (const OutdoorScene* outdoors = outdoorScene(scene().name()))
+        savePosition(*outdoors, position);
     leaving = true;
 }
 
