@@ -14,6 +14,8 @@ constexpr int farAway = 1000;
 constexpr int lumpSize = 3;
 /// Steps from its edge at which a cliff or a thicket has its full height.
 constexpr float fullSwell = 13;
+/// A thicket stays low this far in, so that the trunks of its trees show.
+constexpr int lowFringe = 5;
 constexpr int shoreWidth = 2;
 constexpr int markClearing = 2;
 /// Ground further than this from a plot is left as it lies.
@@ -129,7 +131,8 @@ int Terrain::swell(Column at, Vec2 range) const {
     const Column lump{(at.x - area().low.x) / lumpSize, (at.z - area().low.z) / lumpSize};
     const Column middle{std::min(area().low.x + lump.x * lumpSize + 1, area().high.x - 1),
                         std::min(area().low.z + lump.z * lumpSize + 1, area().high.z - 1)};
-    const float inward = surfaces[middle] == surfaces[at] ? static_cast<float>(inset(middle)) : 0;
+    const int steps = surfaces[middle] == surfaces[at] ? inset(middle) : 0;
+    const auto inward = static_cast<float>(surface(at).wall ? (steps - lowFringe) * 2 : steps);
     const float unevenness = BlockNoise(5).smooth(middle.middle().x, middle.middle().z, 8);
     const float share = std::min(inward / fullSwell, 1.0F) * 0.8F + unevenness * 0.3F;
     // Three terraces, whose tops ignore the small steps of the land under them.

@@ -4,12 +4,20 @@
 #include "blocks/ChunkMesh.h"
 #include "blocks/Landscape.h"
 #include "physics/Physics.h"
+#include "scene/Schema.h"
 #include "support/EngineTest.h"
 
 namespace tessaroon {
 namespace {
 
 using testing::HasSubstr;
+
+struct Visits : Component {
+    int entries = 0;
+
+    static void describe(Schema<Visits>& /*schema*/) {}
+    void onTriggerEnter(Object& /*other*/) override { ++entries; }
+};
 
 class BlocksTest : public EngineTest {
 protected:
@@ -102,7 +110,8 @@ TEST_F(BlocksTest, OnlySidesThatFaceTheEyeAreOffered) {
 TEST_F(BlocksTest, AWallShadesItsFootAndCastsAShadow) {
     const Landscape land = build("build: [box stone -9 -1 -9  18 1 18, box stone 0 0 -4  1 3 8]");
     const BlockShading shading(land.grid, land.grid.area(), toSun);
-    const BlockFace floor = BlockFace::of({{{-9, -1, -9}, {9, 0, 9}}, land.grid.at({0, 0}, 0)}, 1, true);
+    const BlockFace floor =
+        BlockFace::of({{{-9, -1, -9}, {9, 0, 9}}, land.grid.at({0, 0}, 0)}, 1, true);
     EXPECT_LT(shading.at(floor, {0, 0, 0}).open, shading.at(floor, {-4, 0, 0}).open);
     EXPECT_EQ(shading.at(floor, {-2, 0, 0}).sun, 1);
     EXPECT_EQ(shading.at(floor, {3, 0, 0}).sun, 0);
@@ -127,11 +136,15 @@ TEST_F(BlocksTest, SteepLandStillRisesInHalfStepsAndPlotsAreLevel) {
 
 TEST_F(BlocksTest, BarriersHoldEvenWhereTheyOnlyTouchAtCorners) {
     const std::pair<const char*, bool> cases[] = {
-        {R"(A..#.\n..#..\n.#...\n#...B)", false},    {R"(A.ff.\n..f..\nfff..\n....B)", false},
-        {R"(A.~~.\n..~~.\n..~~.\n..~~B)", false},    {R"(A.#..\n..#..\n.....\n..#.B)", true},
+        {R"(A..#.\n..#..\n.#...\n#...B)", false},
+        {R"(A.ff.\n..f..\nfff..\n....B)", false},
+        {R"(A.~~.\n..~~.\n..~~.\n..~~B)", false},
+        {R"(A.#..\n..#..\n.....\n..#.B)", true},
     };
     for (const auto& [ground, open] : cases) {
-        const std::string map = std::string("{use: land, marks: AB, roll: 1, outside: '#', margin: 2, ground: \"") + ground + "\"}";
+        const std::string map =
+            std::string("{use: land, marks: AB, roll: 1, outside: '#', margin: 2, ground: \"") +
+            ground + "\"}";
         EXPECT_EQ(connects(build(map), 'A', 'B'), open) << ground;
     }
 }
@@ -151,10 +164,12 @@ TEST_F(BlocksTest, AZoneCoversEachColumnOfItsPlantsOnceAndNoOther) {
 
 TEST_F(BlocksTest, ObjectsStandOnTheSolidGroundOfAMovedMap) {
     files.write("maps/Hills.yaml", hills);
+    context.registry().add<Visits>("Visits");
     load(R"(
 - {name: Marked, OnGround: {mark: A, offset: [1.5, 0.5], lift: 1}}
 - {name: Free, at: [303.5, 0, 897.5], OnGround: {lift: 1}}
-- {name: Grass, MapZone: {cells: w}}
+- {name: Grass, MapZone: {cells: w}, Visits: {}}
+- {name: Walker, OnGround: {cell: [6, 0], lift: 1}, WalkingBody: {}}
 - {name: Map, at: [300, 12, 900], BlockMap: {map: Hills}}
 )");
     frames(2);
@@ -166,9 +181,10 @@ TEST_F(BlocksTest, ObjectsStandOnTheSolidGroundOfAMovedMap) {
         ASSERT_TRUE(hit) << name;
         EXPECT_NEAR(hit->distance, 1, 0.01);
     }
-    const auto zone = physics.raycast(at("Grass").transform().position() + axes::up * 30.0F, -axes::up, 40, Layer::Trigger);
-    ASSERT_TRUE(zone);
-    EXPECT_EQ(zone->object->name, "Grass");
+    EXPECT_EQ(at("Grass").get<Visits>()->entries, 0);
+    at("Walker").transform().setPosition(at("Grass").transform().position() + axes::up);
+    wait(0.2);
+    EXPECT_EQ(at("Grass").get<Visits>()->entries, 1);
 }
 
 TEST_F(BlocksTest, FaultsNameTheirLine) {
@@ -182,7 +198,8 @@ TEST_F(BlocksTest, FaultsNameTheirLine) {
         {"{use: land, ground: .., place: [Hut Z]}", "a character that is on the map"},
     };
     for (const auto& fault : cases) {
-        EXPECT_THAT([&] { build(fault.first); }, testing::ThrowsMessage<ContentError>(HasSubstr(fault.second)));
+        EXPECT_THAT([&] { build(fault.first); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(fault.second)));
     }
 }
 
