@@ -88,7 +88,7 @@ private:
     Zirvan& myCreature();
 
     /// Every move that is seen and heard passes through here.
-    void present(const MoveRow& move, const Fighter& attacker);
+    void present(const MoveRow& move, Side attacking);
     /// The fog of "Water Pulse".
     Routine WPuls();
     void DealDamage(Side attacking);

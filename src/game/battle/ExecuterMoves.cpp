@@ -36,12 +36,13 @@ void Executer::ExecuteMove(Side side, const std::string& move) {
         }
         attacker.power = row->power;
         attacker.hitType = row->type;
-        present(*row, attacker);
+        present(*row, side);
     }
     DealDamage(side);
 }
 
-void Executer::present(const MoveRow& move, const Fighter& attacker) {
+void Executer::present(const MoveRow& move, Side attacking) {
+    const Fighter attacker = fighter(attacking);
     for (const auto& [sound, clip] : moveSounds) {
         if (sound == move.sound && aS) M->SFX->playOnce((*aS).*clip);
     }
