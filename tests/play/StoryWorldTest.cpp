@@ -7,9 +7,15 @@
 #include "core/Player_Story.h"
 #include "creatures/Species.h"
 #include "creatures/SpeciesRecord.h"
+#include "physics/BoxCollider.h"
+#include "render/Atmosphere.h"
 #include "scene/Faults.h"
 #include "scene/Scene.h"
+#include "story/JulasTrig.h"
 #include "support/PlayTest.h"
+#include "world/CaveTrigger.h"
+#include "world/CullingZones.h"
+#include "world/FogZones.h"
 #include "world/WildZirvanTrigger.h"
 
 namespace tessaroon {
@@ -74,6 +80,15 @@ protected:
     T& first() {
         return *game->context().scene().find<T>();
     }
+    /// A new trigger volume around the player.
+    Object& zoneAroundPlayer() {
+        Object& zone = game->context().scene().create("Zone");
+        zone.setActive(false);
+        zone.transform().setPosition(*game->state().player);
+        zone.add<BoxCollider>().trigger = true;
+        return zone;
+    }
+
     Player_Story& player() { return first<Player_Story>(); }
 };
 
@@ -295,6 +310,70 @@ TEST_F(StoryWorld, ARepelKeepsBattlesOffUntilItRunsOut) {
     EXPECT_TRUE(player().canEncounter);
     game->wait(2);
     EXPECT_FALSE(player().canEncounter);
+}
+
+TEST_F(StoryWorld, DebrisCanBeLeftOrClearedForGood) {
+    enter();
+    const auto dropDebris = [&] {
+        const Vec3 ahead = *game->state().player + Vec3{0, -1, 3};
+        const Handle<Object> debris =
+            game->context().scene().spawn(Prefab{"Debris"}, {nullptr, ahead, {}});
+        game->wait(0.5);
+        return debris;
+    };
+    const Handle<Object> left = dropDebris();
+    EXPECT_FALSE(button("DebrisChecker.V()"));
+    press("DebrisChecker.Dismiss()");
+    awaitControl();
+    left->destroy();
+
+    const Handle<Object> cleared = dropDebris();
+    press("Shove");
+    press("DebrisChecker.V()");
+    awaitControl();
+    EXPECT_FALSE(cleared);
+    EXPECT_FALSE(dropDebris());
+}
+
+TEST_F(StoryWorld, ZonesActWhileHeIsInsideAndAPassageTakesHimOut) {
+    enter();
+    Scene& scene = game->context().scene();
+    const Object& scenery = scene.create("Scenery");
+    const Handle<Object> julas = scene.create("Appearance");
+    Object& once = zoneAroundPlayer();
+    once.add<JulasTrig>().jlasaAnim = julas;
+    Object& zone = zoneAroundPlayer();
+    zone.add<FogTrigger>().density = 0.3F;
+    zone.add<TriggerOptimize>().GO = {scene.findNamed("Scenery")};
+    zone.add<CaveTrigger>().GoToSpot = scene.findNamed("MartSpot")->transform();
+    const auto foggy = [&] {
+        return std::ranges::any_of(scene.findAll<Atmosphere>(),
+                                   [](const auto& air) { return air->fog; });
+    };
+    once.setActive(true);
+    zone.setActive(true);
+
+    game->wait(0.3);
+    EXPECT_TRUE(foggy());
+    EXPECT_FALSE(scenery.active());
+    EXPECT_TRUE(julas->active());
+    game->wait(16);
+    EXPECT_EQ(text("plain", "Place"), "Mart");
+    EXPECT_FALSE(foggy());
+    EXPECT_TRUE(scenery.active());
+    EXPECT_FALSE(julas);
+    EXPECT_EQ(number("plain", "JulasEE"), 1);
+}
+
+TEST_F(StoryWorld, TheRivalAnswersTheStarter) {
+    own("Dezihork", 40, 1);
+    enter();
+    Trainer& rival = first<Trainer>();
+    rival.Name = "Rival";
+    rival.object().name = "Brenlow3";
+    game->place(rival.object().path());
+    await("the battle", [&] { return player().trainerBattle; });
+    EXPECT_EQ(rival.EnemySlot.front(), "Laidimoth");
 }
 
 TEST_F(StoryWorld, TheIntroShowsOnceAndGivesWayToATap) {

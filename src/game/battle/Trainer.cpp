@@ -174,6 +174,7 @@ Routine Trainer::introduceLeader() {
     ui->TopSlide->getBelow<Text>()->text = profile->title;
     ui->TopSlide->descendant("PersonIMG")->get<Image>()->sprite = *ui.*profile->portrait;
     ui->BottomSlide->getBelow<Text>()->text = Name;
+    ui->regScreen->setActive(false);
     ui->TopSlide->setActive(true);
     ui->BottomSlide->setActive(true);
     playMusic(&Audio_Story::TamskBattle);

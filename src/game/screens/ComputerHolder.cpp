@@ -1,7 +1,7 @@
 #include "screens/ComputerHolder.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "animation/Animator.h"
 #include "core/Player_Story.h"
@@ -48,7 +48,8 @@ void ComputerHolder::onWake() {
 }
 
 void ComputerHolder::onEnable() {
-    for (int slot = 1; slot <= std::ssize(sidePanel); ++slot) CheckPanel(slot, p->Slot.at(slot - 1));
+    for (int slot = 1; slot <= std::ssize(sidePanel); ++slot)
+        CheckPanel(slot, p->Slot.at(slot - 1));
     CheckOneScreen();
     PanelGO();
 }
@@ -61,9 +62,19 @@ void ComputerHolder::CheckOneScreen() {
     for (const Place& place : grid) {
         const SpeciesRecord record(place.species);
         Button& button = *place.cell->getBelow<Button>();
-        button.interactable = inStorage(place.species);
-        button.object().get<Image>()->sprite = record.owned() ? UIHolder::icon(place.species) : unknown;
-        place.cell->getBelow<Text>()->text = record.owned() ? fmt::format("{} {}", place.species, record.level()) : "";
+        button.interactable = record.owned();
+        D(place.species);
+        button.object().get<Image>()->sprite =
+            record.owned() ? UIHolder::icon(place.species) : unknown;
+        place.cell->getBelow<Text>()->text =
+            record.owned() ? fmt::format("{} {}", place.species, record.level()) : "";
+    }
+}
+
+void ComputerHolder::D(const std::string& name) {
+    const auto place = std::ranges::find(grid, name, &Place::species);
+    if (place != grid.end() && std::ranges::count(p->Slot, name) > 0) {
+        place->cell->getBelow<Button>()->interactable = false;
     }
 }
 
@@ -71,7 +82,7 @@ void ComputerHolder::CheckPanel(int panel, const std::string& name) {
     if (panel < 1 || panel > std::ssize(sidePanel)) return;
     const Object& button = sidePanel.at(panel - 1)->object();
     button.get<Image>()->sprite = UIHolder::icon(name);
-    button.parent()->getBelow<Text>()->text = name;
+    button.parent()->getBelow<Text>()->text = name.empty() ? "Free" : name;
 }
 
 void ComputerHolder::Current(const std::string& n) {

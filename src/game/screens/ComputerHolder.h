@@ -38,6 +38,8 @@ public:
     void CheckPanel(int panel, const std::string& name);
     /// Refreshes the grid.
     void CheckOneScreen();
+    /// Disables the grid button of a species that stands in the party.
+    void D(const std::string& name);
 
 private:
     struct Place {
