@@ -84,7 +84,7 @@ public:
     bool canMove();
     void shot(const std::string& file, const std::optional<Viewpoint>& viewpoint = {});
     /// Returns the triangles of the last frame.
-    int draw(int frames);
+    int draw(int frames, const std::optional<Viewpoint>& viewpoint = {});
 
     // Set-up and inspection.
     void load(const std::string& scene);
@@ -105,7 +105,7 @@ public:
 
 private:
     void feed(InputEvent event);
-    void openWindow();
+    void paint(const std::optional<Viewpoint>& viewpoint);
     Store& storeNamed(const std::string& name);
 
     glm::ivec2 size;

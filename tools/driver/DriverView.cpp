@@ -41,35 +41,32 @@ bool Driver::canMove() {
     return !controller || controller->heedsStick();
 }
 
-void Driver::openWindow() {
+void Driver::paint(const std::optional<Viewpoint>& viewpoint) {
+    context();
     if (!window) window = std::make_unique<Window>(Window::Kind::Offscreen, size);
+    if (!viewpoint) return run.engine().draw();
+
+    const Handle<Camera> camera = Camera::main();
+    if (!camera) throw DriveError("there is no camera");
+    Transform& eye = camera->transform();
+    const Vec3 position = eye.localPosition();
+    const Quat rotation = eye.localRotation();
+    eye.setPosition(viewpoint->from);
+    eye.lookAt(viewpoint->towards);
+    run.engine().draw();
+    eye.setLocalPosition(position);
+    eye.setLocalRotation(rotation);
 }
 
 void Driver::shot(const std::string& file, const std::optional<Viewpoint>& viewpoint) {
-    context();
-    openWindow();
-    if (viewpoint) {
-        const Handle<Camera> camera = Camera::main();
-        if (!camera) throw DriveError("there is no camera");
-        Transform& eye = camera->transform();
-        const Vec3 position = eye.localPosition();
-        const Quat rotation = eye.localRotation();
-        eye.setPosition(viewpoint->from);
-        eye.lookAt(viewpoint->towards);
-        run.engine().draw();
-        eye.setLocalPosition(position);
-        eye.setLocalRotation(rotation);
-    } else {
-        run.engine().draw();
-    }
+    paint(viewpoint);
     context().service<Renderer>().capture(file);
 }
 
-int Driver::draw(int frames) {
-    openWindow();
+int Driver::draw(int frames, const std::optional<Viewpoint>& viewpoint) {
     while (frames-- > 0) {
         frame();
-        run.engine().draw();
+        paint(viewpoint);
         window->present();
     }
     return static_cast<int>(context().service<Renderer>().triangles());

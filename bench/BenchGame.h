@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Driver.h"
+#include "core/Biome.h"
+#include "support/TempFolder.h"
+
+namespace tessaroon {
+
+/// The game of a player who is past all first-time panels and has one strong creature.
+class BenchGame : private TempFolder, public Driver {
+public:
+    BenchGame();
+
+    /// In a story scene: heals the party, starts a wild battle and waits for the first turn.
+    void meet(const std::string& species, BiomeType biome);
+};
+
+}  // namespace tessaroon
