@@ -9,15 +9,16 @@
 namespace tessaroon {
 namespace {
 
-/// The air of the whole scene, not that of a room.
-Atmosphere& openAir(const Scene& scene) {
-    const auto all = scene.findAll<Atmosphere>();
+/// The zone's own air if it has one, as a cave does; otherwise that of the whole scene.
+Atmosphere& airOf(const Component& zone) {
+    if (const auto own = zone.object().get<Atmosphere>()) return *own;
+    const auto all = zone.scene().findAll<Atmosphere>();
     const auto found = std::ranges::find_if(all, [](const auto& air) { return !air->size; });
     return *(found == all.end() ? nullptr : *found);
 }
 
-Atmosphere& showFog(const Scene& scene, Color color) {
-    Atmosphere& air = openAir(scene);
+Atmosphere& showFog(const Component& zone, Color color) {
+    Atmosphere& air = airOf(zone);
     air.fog = true;
     air.fogColor = color;
     return air;
@@ -31,19 +32,19 @@ void FogTrigger::describe(Schema<FogTrigger>& schema) {
 }
 
 void FogTrigger::onPlayerEnter(Object& /*player*/) {
-    showFog(scene(), fogColor).fogDensity = density;
+    showFog(*this, fogColor).fogDensity = density;
 }
 
 void FogTrigger::onPlayerExit(Object& /*player*/) {
-    openAir(scene()).fog = false;
+    airOf(*this).fog = false;
 }
 
 void GrellpeakTrigger::onPlayerEnter(Object& /*player*/) {
-    showFog(scene(), colors::black);
+    showFog(*this, colors::black);
 }
 
 void GrellpeakTrigger::onPlayerExit(Object& /*player*/) {
-    openAir(scene()).fog = false;
+    airOf(*this).fog = false;
 }
 
 }  // namespace tessaroon
