@@ -1,6 +1,7 @@
 #include "battle/Components.h"
 
 #include "battle/Barscript.h"
+#include "battle/BattlePanel.h"
 #include "battle/BattlePanel_Story.h"
 #include "battle/Biomes.h"
 #include "battle/CurrentHealth.h"
@@ -26,6 +27,7 @@ namespace tessaroon {
 void registerBattleComponents(Registry& registry) {
     registry.add<AudioBattle>("AudioBattle");
     registry.add<Barscript>("Barscript");
+    registry.add<BattlePanel>("BattlePanel");
     registry.add<BattlePanel_Story>("BattlePanel_Story");
     registry.add<Biomes>("Biomes");
     registry.add<CurrentHealth>("CurrentHealth");

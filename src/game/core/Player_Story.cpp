@@ -41,10 +41,6 @@ void savePosition(const OutdoorScene& outdoors, Vec3 position) {
     }
 }
 
-std::string slotKey(int slot) {
-    return "Slot" + std::to_string(slot);
-}
-
 }  // namespace
 
 void Player_Story::describe(Schema<Player_Story>& schema) {
@@ -73,9 +69,7 @@ void Player_Story::describe(Schema<Player_Story>& schema) {
 }
 
 void Player_Story::onWake() {
-    for (int slot = 1; slot <= std::ssize(Slot); ++slot) {
-        Slot.at(slot - 1) = SecurePrefs::getString(slotKey(slot));
-    }
+    Slot = savedParty();
     E = scene().find<Executer>();
     ui = scene().find<UIHolder>();
     ML = scene().find<MoveList_Story>();

@@ -21,4 +21,13 @@ bool partyWipedOut(const Party& party);
 /// The number of the first empty slot from 2 to 6.
 std::optional<int> firstFreeSlot(const Party& party);
 
+/// The party with that species in slot 1. If it stood in another slot, those behind it move up.
+Party ledBy(Party party, const std::string& species);
+
+/// The secure key of slot 1 to 6.
+std::string slotKey(int slot);
+Party savedParty();
+/// Writes the slots that differ from the saved ones.
+void saveParty(const Party& party);
+
 }  // namespace tessaroon

@@ -4,6 +4,9 @@
 #include "story/AgentScript.h"
 #include "story/DebrisChecker.h"
 #include "story/JulasTrig.h"
+#include "story/SchoolAnims.h"
+#include "story/Tutorial.h"
+#include "story/TutorialUI.h"
 
 namespace tessaroon {
 
@@ -11,6 +14,9 @@ void registerStoryComponents(Registry& registry) {
     registry.add<AgentScript>("AgentScript");
     registry.add<DebrisChecker>("DebrisChecker");
     registry.add<JulasTrig>("JulasTrig");
+    registry.add<SchoolAnims>("SchoolAnims");
+    registry.add<Tutorial>("Tutorial");
+    registry.add<TutorialUI>("TutorialUI");
 }
 
 }  // namespace tessaroon
