@@ -89,7 +89,7 @@ TEST_F(Classroom, WanderingNeitherSkipsAStepNorStrandsThePlayer) {
     game->wait(7);
     EXPECT_THROW(game->walk(pathOf("Gate")), DriveError) << "the door is shut";
 
-    game->walk(pathOf("Front"));
+    game->walk(pathOf("ClassFront"));
     game->face(pathOf("Blackboard"));
     awaitText("Look at the capsoras");
     EXPECT_FALSE(button("Choose"));

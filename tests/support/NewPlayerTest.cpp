@@ -23,7 +23,7 @@ void NewPlayerTest::playBoot(const std::string& playerName) {
 
 void NewPlayerTest::chooseStarter(const std::string& starter) {
     await("the guide arrow", [&] { return bool(game->context().scene().findNamed("Arr")); });
-    game->walk(pathOf("Front"));
+    game->walk(pathOf("ClassFront"));
     game->face(pathOf(starter));
     press("Tutorial.ChoseVandrel()");
     awaitControl();
