@@ -33,10 +33,11 @@ TEST_P(WithEachStarter, ANewPlayerGetsFromTheBootToTheMenu) {
     EXPECT_EQ(text("secure", "Slot1"), GetParam());
     EXPECT_EQ(number("plain", "Completed"), 1);
     EXPECT_GT(SpeciesRecord(GetParam()).health(), 0);
-    awaitControl();
+    EXPECT_FALSE(button("AdvertScreen.Close()"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutorial, WithEachStarter, testing::Values("Jawubek", "Krufak", "Kibrevith"),
+INSTANTIATE_TEST_SUITE_P(Tutorial, WithEachStarter,
+                         testing::Values("Jawubek", "Krufak", "Kibrevith"),
                          [](const auto& each) { return each.param; });
 
 TEST_F(Classroom, EveryLineIsShownAndTheRivalFetchesTheStrongerStarter) {
@@ -47,6 +48,7 @@ TEST_F(Classroom, EveryLineIsShownAndTheRivalFetchesTheStrongerStarter) {
     awaitText("Professor : Hey {Ada}! It's your turn");
     chooseStarter("Jawubek");
     EXPECT_EQ(savedParty(), (Party{"Jawubek", "Poma", "Ruza"}));
+    EXPECT_FALSE(scene().findNamed("JawubekB"));
 
     game->walk(pathOf("OBJ2"));
     awaitText("And lastly");
@@ -135,7 +137,8 @@ TEST_F(Classroom, ALoserCanReviveAndCanGiveUp) {
 
 TEST_F(Classroom, AReviveWithoutAVideoSaysSoAndLeavesGivingUp) {
     const Settings& old = game->game().services().settings;
-    save.write("settings.yaml", "password: " + old.password + "\nsalt: " + old.salt + "\nfailAdvertRequests: true");
+    save.write("settings.yaml",
+               "password: " + old.password + "\nsalt: " + old.salt + "\nfailAdvertRequests: true");
     restart();
     loseToAStrongerRival();
     press("TutorialUI.TryAd()");
