@@ -215,6 +215,33 @@ TEST_F(BattleTest, ACaughtCreatureFightsLater) {
     EXPECT_GT(number("secure", "HabethCURXP"), 0);
 }
 
+TEST_F(BattleTest, AMoveFliesBurstsAndLeavesNothingBehind) {
+    Scene& scene = game->context().scene();
+    enterWith({{"Zeve", 5}});
+    meet({"Zagrolak", 30});
+    const size_t before = scene.objects().size();
+    the<Executer>().ExecuteMove(Side::Me, "Gust");
+    await("the flight", [&] { return static_cast<bool>(scene.findNamed("GustFlight")); });
+    EXPECT_GT(scene.findNamed("GustFlight")->transform().forward().x, 0.9F);
+    await("the burst", [&] { return static_cast<bool>(scene.findNamed("GustBurst")); });
+    EXPECT_GT(scene.findNamed("GustBurst")->transform().position().x, 1);
+    game->wait(2);
+    EXPECT_EQ(scene.objects().size(), before);
+}
+
+TEST_F(BattleTest, ACreatureThatWasInABallIsLaterMetAtFullSize) {
+    game->set("wallet", "extremeball", 1);
+    enterWith({{"Krufak", 20}});
+    meet({"Zeve", 3});
+    const Transform& wild = the<Executer>().enemyCH->transform();
+    battler().useItem("UseBall(Extreme Capsora)");
+    await("the ball to draw it in", [&] { return wild.localScale().y < 0.1F; });
+    ASSERT_FALSE(battler().awaitTurn());
+    game->wait(5);
+    meet({"Zeve", 3});
+    EXPECT_EQ(wild.localScale().y, 1);
+}
+
 TEST_F(BattleTest, ADoubleTapOnAPotionCostsOnePotionAndOneTurn) {
     game->set("wallet", "superpotion", 3);
     enterWith({{"Krufak", 30}});

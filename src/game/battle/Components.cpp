@@ -9,6 +9,7 @@
 #include "battle/Executer.h"
 #include "battle/HealthBar.h"
 #include "battle/Markers.h"
+#include "battle/MoveEffects.h"
 #include "battle/MoveImageUpdater.h"
 #include "battle/MoveList_Story.h"
 #include "battle/Scaler.h"
@@ -35,6 +36,7 @@ void registerBattleComponents(Registry& registry) {
     registry.add<Executer>("Executer");
     registry.add<HealthBar>("HealthBar");
     registry.add<Move>("Move");
+    registry.add<MoveEffects>("MoveEffects");
     registry.add<MoveImageUpdater>("MoveImageUpdater");
     registry.add<MoveList_Story>("MoveList_Story");
     registry.add<Moves>("Moves");

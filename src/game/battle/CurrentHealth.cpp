@@ -30,6 +30,7 @@ void CurrentHealth::describe(Schema<CurrentHealth>& schema) {
 
 void CurrentHealth::onWake() {
     origSpot = transform().position();
+    fullScale = transform().localScale();
     if (!body) body = object().child(0);
     if (!HitPrefab) {
         HitPrefab = scene().spawn({"Attacked"});
@@ -42,6 +43,7 @@ void CurrentHealth::onWake() {
 void CurrentHealth::onEnable() {
     dead = false;
     transform().setPosition(origSpot);
+    transform().setLocalScale(fullScale);
     CheckBodyActive();
     if (!mine) return;
 

@@ -36,6 +36,8 @@ private:
     Routine WW();
 
     bool dead = false;  ///< Sliding toward `DeadSpot`.
+
+    Vec3 fullScale{1};  ///< A capture ball shrinks the model.
 };
 
 }  // namespace tessaroon

@@ -22,6 +22,8 @@ namespace {
 void collapse(HealthBar& bar, CurrentHealth& health) {
     bar.Static = false;
     health.object().send("W", 1.0F);
+    if (const Handle<Object> flourish = health.object().child("Flourish"))
+        flourish->get<Animator>()->play("Faint");
 }
 
 }  // namespace

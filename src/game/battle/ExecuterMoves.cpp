@@ -4,6 +4,7 @@
 #include "battle/CurrentHealth.h"
 #include "battle/Damage.h"
 #include "battle/Executer.h"
+#include "battle/MoveEffects.h"
 #include "battle/MoveList_Story.h"
 #include "battle/MoveTable.h"
 #include "core/Audio_Story.h"
@@ -51,7 +52,10 @@ void Executer::present(const MoveRow& move, Side attacking) {
     Object& model = attacker.health.object();
     const Presentation shown = move.presentation(model.name);
     if (!shown.state.empty()) attacker.animation->play(shown.state);
-    if (shown.lunge && !tut()) model.send("Tackle");
+    const bool lunging = shown.lunge && !tut();
+    if (lunging) model.send("Tackle");
+    if (const Handle<MoveEffects> effects = model.getAbove<MoveEffects>())
+        effects->show(move, lunging, model, fighter(opponentOf(attacking)).health.object());
 }
 
 Routine Executer::WPuls() {

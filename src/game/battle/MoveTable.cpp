@@ -158,12 +158,18 @@ const MoveRow* findTutorialMove(std::string_view move) {
     return findIn(tutorialRows, move);
 }
 
+std::vector<const MoveRow*> allMoves() {
+    std::vector<const MoveRow*> all;
+    for (const auto* rows : {&sharedRows, &enemyRows}) {
+        for (const MoveRow& row : *rows) all.push_back(&row);
+    }
+    return all;
+}
+
 std::set<std::string> moveStates(Side side, std::string_view species) {
     std::set<std::string> states;
-    for (const auto* rows : {&sharedRows, &enemyRows}) {
-        for (const MoveRow& row : *rows) {
-            if (findMove(side, row.name) == &row) states.insert(row.presentation(species).state);
-        }
+    for (const MoveRow* row : allMoves()) {
+        if (findMove(side, row->name) == row) states.insert(row->presentation(species).state);
     }
     states.erase("");
     return states;

@@ -45,6 +45,8 @@ struct MoveRow {
 /// The row of exactly that name for that side, or null.
 const MoveRow* findMove(Side side, std::string_view move);
 const MoveRow* findTutorialMove(std::string_view move);
+/// The rows of both sides.
+std::vector<const MoveRow*> allMoves();
 
 /// Every animation state that a species' model needs on that side.
 std::set<std::string> moveStates(Side side, std::string_view species);

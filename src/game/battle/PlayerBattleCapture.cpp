@@ -35,7 +35,7 @@ Routine Player_Story::ThrowBall(BallKind kind) {
         start(Ran());
     } else {
         co_await kind.struggle;
-        ball.setActive(false);
+        PH->capsoraAnim->play("BreakFree");
         E->enemyCH->CheckBodyActive();
         ML->announce("Aargh, maybe next time");
         co_await 1s;

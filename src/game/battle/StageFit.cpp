@@ -23,7 +23,13 @@ void StageFit::onWake() {
     const Bounds bounds = object().getBelow<Model>()->bounds();
     const float height = bounds.max.y - transform().position().y;
     const float wanted = std::min(blend(height, room.y, evening), room.y);
-    transform().setLocalScale(Vec3(std::min(wanted / height, room.x / bounds.size().x)));
+    // What reaches toward the camera looks as wide as what reaches sideways.
+    const float width = std::max(bounds.size().x, bounds.size().z);
+    const float scale = std::min(wanted / height, room.x / width);
+    transform().setLocalScale(Vec3(scale));
+
+    const float overhang = blend(bounds.min.x, bounds.max.x, 0.5F) - transform().position().x;
+    transform().setPosition(transform().position() - axes::right * (overhang * scale));
 }
 
 }  // namespace tessaroon

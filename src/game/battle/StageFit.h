@@ -4,7 +4,7 @@
 
 namespace tessaroon {
 
-/// Scales the model under it to fill its half of the battle's picture: a small creature grows more
+/// Scales and centres the model under it to fill its half of the battle's picture: a small creature grows more
 /// than a large one, and none reaches the bars or the edge.
 class StageFit : public Component {
 public:

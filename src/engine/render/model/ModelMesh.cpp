@@ -43,6 +43,7 @@ std::vector<Piece> piecesOf(const ModelFile& model,
         for (const ModelBox& box : model.parts[part].boxes) {
             const Color color = colorOf(box.color);
             const Color tipColor = box.tipColor ? colorOf(box.tipColor) : color;
+            if (color.a == 0 && tipColor.a == 0) continue;
             const Bounds written = BoxSurface(box).bounds;
             int layer = 0;
             for (const Piece& earlier : pieces) {

@@ -15,6 +15,15 @@ void BallController::describe(Schema<BallController>& schema) {
     schema.method("ChangeBall", &BallController::ChangeBall);
 }
 
+void BallController::onWake() {
+    if (m) plainMaterial = m->material;
+    if (l) plainGlow = l->color;
+}
+
+void BallController::onDisable() {
+    dress(plainMaterial, plainGlow);
+}
+
 void BallController::ChangeBall(const std::string& t) {
     if (t == "Great Capsora") dress(GreatBall, colors::green);
     if (t == "Super Capsora") dress(SuperBall, colors::red);

@@ -25,7 +25,14 @@ public:
     void ChangeBall(const std::string& t);
 
 private:
+    void onWake() override;
+    /// Each throw starts from the basic ball's look.
+    void onDisable() override;
+
     void dress(const Material& material, Color glow);
+
+    Material plainMaterial;
+    Color plainGlow{};
 };
 
 }  // namespace tessaroon
