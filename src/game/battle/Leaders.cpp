@@ -51,6 +51,10 @@ const GymBadge& rockBadge() {
     return badges.front();
 }
 
+const GymBadge& lastBadge() {
+    return badges.back();
+}
+
 const LeaderProfile* profileOf(Trainer::Leader leader) {
     const auto* found = std::ranges::find(leaders, leader, &LeaderProfile::leader);
     return found == leaders.end() ? nullptr : found;

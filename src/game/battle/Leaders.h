@@ -33,6 +33,8 @@ std::span<const GymBadge> gymBadges();
 
 /// The first badge, which also earns the running shoes.
 const GymBadge& rockBadge();
+/// The one that completes the journey.
+const GymBadge& lastBadge();
 
 /// Null for Leader::None.
 const LeaderProfile* profileOf(Trainer::Leader leader);

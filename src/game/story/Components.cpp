@@ -2,6 +2,7 @@
 
 #include "scene/Registry.h"
 #include "story/AgentScript.h"
+#include "story/Celebration.h"
 #include "story/DebrisChecker.h"
 #include "story/JulasTrig.h"
 #include "story/SchoolAnims.h"
@@ -12,6 +13,7 @@ namespace tessaroon {
 
 void registerStoryComponents(Registry& registry) {
     registry.add<AgentScript>("AgentScript");
+    registry.add<Celebration>("Celebration");
     registry.add<DebrisChecker>("DebrisChecker");
     registry.add<JulasTrig>("JulasTrig");
     registry.add<SchoolAnims>("SchoolAnims");

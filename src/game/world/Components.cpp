@@ -9,6 +9,7 @@
 #include "world/FogZones.h"
 #include "world/ImageHolder.h"
 #include "world/MovePlayer.h"
+#include "world/SkyGradient.h"
 #include "world/TownMusic.h"
 #include "world/Transports.h"
 #include "world/TriggerMessage.h"
@@ -28,6 +29,7 @@ void registerWorldComponents(Registry& registry) {
     registry.add<InstantTransport>("InstantTransport");
     registry.add<MovePlayer>("MovePlayer");
     registry.add<PositionReset>("PositionReset");
+    registry.add<SkyGradient>("SkyGradient");
     registry.add<TownMusic>("TownMusic");
     registry.add<Transport>("Transport");
     registry.add<TriggerMessage>("TriggerMessage");

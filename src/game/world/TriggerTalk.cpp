@@ -1,5 +1,6 @@
 #include "world/TriggerTalk.h"
 
+#include "battle/Leaders.h"
 #include "core/UIHolder.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
@@ -10,6 +11,11 @@ namespace tessaroon {
 void TriggerTalk::describe(Schema<TriggerTalk>& schema) {
     schema.field("person", &TriggerTalk::person);
     schema.field("msg", &TriggerTalk::msg);
+    schema.field("finale", &TriggerTalk::finale);
+}
+
+std::string TriggerTalk::line() const {
+    return person + " : " + (!finale.empty() && lastBadge().won() ? finale : msg);
 }
 
 void TriggerTalk::onWake() {

@@ -13,6 +13,7 @@ class TriggerTalk : public PlayerZone {
 public:
     std::string person;
     std::string msg;
+    std::string finale;  ///< If given, said in place of `msg` once the last badge is won.
 
     static void describe(Schema<TriggerTalk>& schema);
 
@@ -22,7 +23,7 @@ private:
     void onPlayerStay(Object& player) override;
     void onPlayerExit(Object& player) override;
 
-    std::string line() const { return person + " : " + msg; }
+    std::string line() const;
 
     Handle<Text> t;  ///< The guide line.
 };
