@@ -35,9 +35,9 @@ protected:
 
     /// Notes all that there is to reach. Counters and exits are disarmed, doors are not.
     void listStops() {
-        for (const char* component : {"MovePlayer", "CaveTrigger", "Trainer", "TriggerTalk",
-                                      "TriggerMessage", "CenterTrigger", "WildZirvanTrigger",
-                                      "EndScene"}) {
+        for (const char* component :
+             {"MovePlayer", "CaveTrigger", "Trainer", "TriggerTalk", "TriggerMessage",
+              "CenterTrigger", "WildZirvanTrigger", "EndScene"}) {
             for (const FoundObject& found : game->find(component)) {
                 if (found.active) unreached.push_back(found);
             }
@@ -54,16 +54,17 @@ protected:
     void explore() {
         for (std::vector<FoundObject> untried = unreached; !untried.empty();) {
             const Vec3 here = *game->state().player;
-            const auto nearest = std::ranges::min_element(untried, {}, [&](const auto& stop) {
-                return glm::distance(stop.position, here);
-            });
+            const auto nearest = std::ranges::min_element(
+                untried, {}, [&](const auto& stop) { return glm::distance(stop.position, here); });
             const FoundObject stop = *nearest;
             untried.erase(nearest);
             if (!reach(stop)) continue;
-            const bool leadsOn = !stop.fields["Destination"].textOr("").empty() || stop.fields["GoToSpot"];
+            const bool leadsOn =
+                !stop.fields["Destination"].textOr("").empty() || stop.fields["GoToSpot"];
             const bool leadsBack = !leadsOn && game->object(stop.path).get<MovePlayer>();
             if (!leadsOn && !leadsBack) continue;
-            EXPECT_GT(glm::distance(*game->state().player, stop.position), 4) << stop.path << " leads nowhere";
+            EXPECT_GT(glm::distance(*game->state().player, stop.position), 4)
+                << stop.path << " leads nowhere";
             if (leadsOn) explore();
             player().transform().setPosition(here);
             game->wait(0.1);
@@ -99,7 +100,8 @@ TEST_P(EveryScene, AllIsReachedFromTheDefaultSpawn) {
     for (const FoundObject& stop : unreached) ADD_FAILURE() << "no way to " << stop.path;
 }
 
-INSTANTIATE_TEST_SUITE_P(OnFoot, EveryScene, testing::Values("Outside", "Outside2"));
+INSTANTIATE_TEST_SUITE_P(OnFoot, EveryScene,
+                         testing::Values("Outside", "Outside2", "Outside4", "Outside5"));
 
 class EveryStarter : public OnFoot {};
 
