@@ -10,14 +10,15 @@
 #include "core/SaveNotice.h"
 #include "creatures/Components.h"
 #include "creatures/ZirvanStats.h"
+#include "menus/Components.h"
 #include "scene/Scene.h"
+#include "screens/Components.h"
+#include "story/Components.h"
 #include "ui/Display.h"
+#include "world/Components.h"
 #include "world/helpers/Components.h"
 #include "world/movement/Components.h"
 #include "world/prototype/Components.h"
-#include "screens/Components.h"
-#include "story/Components.h"
-#include "world/Components.h"
 
 namespace tessaroon {
 
@@ -34,6 +35,7 @@ void Game::registerComponents(Registry& registry) {
     registerCoreComponents(registry);
     registerCreatureComponents(registry);
     registerHelperComponents(registry);
+    registerMenuComponents(registry);
     registerMovementComponents(registry);
     registerPrototypeComponents(registry);
     registerBattleComponents(registry);

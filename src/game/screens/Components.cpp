@@ -2,6 +2,7 @@
 
 #include "scene/Registry.h"
 #include "screens/ComputerHolder.h"
+#include "screens/InventoryUI.h"
 #include "screens/PanelSync.h"
 #include "screens/Updater.h"
 
@@ -9,6 +10,7 @@ namespace tessaroon {
 
 void registerScreenComponents(Registry& registry) {
     registry.add<ComputerHolder>("ComputerHolder");
+    registry.add<InventoryUI>("InventoryUI");
     registry.add<PanelSync>("PanelSync");
     registry.add<Updater>("Updater");
 }

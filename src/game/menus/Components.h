@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tessaroon {
+
+class Registry;
+
+void registerMenuComponents(Registry& registry);
+
+}  // namespace tessaroon

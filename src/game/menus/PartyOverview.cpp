@@ -1,0 +1,47 @@
+#include "menus/PartyOverview.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "creatures/Party.h"
+#include "creatures/Species.h"
+#include "creatures/SpeciesRecord.h"
+#include "scene/Object.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace tessaroon {
+namespace {
+
+void showMember(const Object& card, const Species& species) {
+    const auto text = [&](const char* name) { return card.descendant(name)->get<Text>(); };
+    const auto image = [&](const char* name) { return card.descendant(name)->get<Image>(); };
+    const std::string name(species.name);
+    const SpeciesRecord record(name);
+    const auto most = static_cast<float>(record.maxHealth());
+    const float health = record.health() == 0 ? most : std::clamp(record.health(), 0.0F, most);
+
+    image("Icon")->sprite = {"model:" + name};
+    image("Element")->sprite = {fmt::format("element{}", elementName(species.types.first))};
+    image("Fill")->fill = health / most;
+    text("Name")->text = name;
+    text("Level")->text = fmt::format("Lvl : {}", record.level());
+    text("Health")->text = fmt::format("{}/{}", std::ceil(health), most);
+}
+
+}  // namespace
+
+void PartyOverview::onEnable() {
+    const Party party = savedParty();
+    for (std::size_t slot = 0; slot < party.size(); ++slot) {
+        const Object& card = *object().child(slot);
+        const bool filled = speciesCan(party.at(slot), Species::Owned);
+        card.child("Empty")->setActive(!filled);
+        card.child("Member")->setActive(filled);
+        if (filled) showMember(*card.child("Member"), *findSpecies(party.at(slot)));
+    }
+}
+
+}  // namespace tessaroon
