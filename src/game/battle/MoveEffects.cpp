@@ -21,8 +21,10 @@ constexpr Seconds flightTime = 0.3s;
 
 /// When a pose lets go of what it casts.
 constexpr Seconds poseRelease = 0.38s;
-/// A lunge sets off at once; this and the flight time add up to the moment that any blow lands.
-constexpr Seconds lungeRelease = 0.18s;
+/// A lunge sets off at once, and what it casts has to stay ahead of it.
+constexpr Seconds lungeRelease = 0.04s;
+/// When a blow at close quarters lands.
+constexpr Seconds blowLands = 0.48s;
 
 /// How far a fighter's chest lies ahead of the spot that it stands on, in blocks.
 constexpr float chestAhead = 0.55F;
@@ -63,7 +65,8 @@ void MoveEffects::show(const MoveRow& move, bool lunging, Object& attacker, Obje
     if (!effect) return;
     Effect played = *effect;
     if (move.sound != MoveRow::Sound::None) played.sound = {};
-    const Seconds windUp = played.flight && !lunging ? poseRelease : lungeRelease;
+    const Seconds release = lunging ? lungeRelease : poseRelease;
+    const Seconds windUp = played.flight ? release : blowLands - flightTime;
     start(play(std::move(played), windUp, attacker, chestOf(target)));
 }
 
