@@ -101,7 +101,8 @@ TEST_P(EveryScene, AllIsReachedFromTheDefaultSpawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnFoot, EveryScene,
-                         testing::Values("Outside", "Outside2", "Outside4", "Outside5"));
+                         testing::Values("Outside", "Outside2", "Outside3", "Outside4",
+                                         "Outside5"));
 
 class EveryStarter : public OnFoot {};
 
