@@ -127,5 +127,19 @@ TEST_F(OnFoot, TheRoadEastIsClosedWithoutABadge) {
     EXPECT_THROW(game->walk(game->find("EndScene").front().path), DriveError);
 }
 
+TEST_F(OnFoot, OloptonCelebratesOnlyOnceTheLastBadgeIsWon) {
+    for (const bool won : {false, true}) {
+        game->set("plain", "Badge4", won ? 1 : 0);
+        enter("Outside5", "Jawubek");
+        game->place("Map/Olopton/Mayor Tansy");
+        game->wait(0.5);
+        const bool toldSo = std::ranges::any_of(game->state().texts, [](const std::string& text) {
+            return text.find("your journey is complete") != std::string::npos;
+        });
+        EXPECT_EQ(toldSo, won);
+        EXPECT_EQ(game->object("Map/Olopton/Festivities").active(), won);
+    }
+}
+
 }  // namespace
 }  // namespace tessaroon
