@@ -170,6 +170,7 @@ TEST_F(Menu, SwitchesToTheFlatMenuAndBackWithoutSettingOffAStation) {
     press("MenuManager.VdrCheck()");
     awaitText("Catch a second vandrel");
     press("OK");
+    EXPECT_FALSE(game->context().scene().findNamed("Movement")) << "no joystick shows through";
     game->set("secure", "Slot2", "Zeve");
     game->set("secure", "ZeveLevel", 12);
     game->set("secure", "ZeveHealth", -100.0F);

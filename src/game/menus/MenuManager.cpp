@@ -163,7 +163,9 @@ void MenuManager::Events() {
     callLater("PlayWood", woodDelay);
     if (PlainPrefs::getInt("Event") >= 1) {
         const Object& entry = *ui->eventPanel->descendant("EventButton");
-        entry.getBelow<Text>()->text = "Coming Soon";
+        Text& label = *entry.getBelow<Text>();
+        label.text = "Coming Soon";
+        label.color = colors::white;
         entry.get<Button>()->interactable = false;
         entry.get<Image>()->color = colors::red;
     }
