@@ -7,6 +7,7 @@
 #include "battle/Components.h"
 #include "core/Audio_Story.h"
 #include "core/Components.h"
+#include "core/IAP.h"
 #include "core/SaveNotice.h"
 #include "creatures/Components.h"
 #include "creatures/ZirvanStats.h"
@@ -55,6 +56,7 @@ void Game::begin(const std::string& scene) {
                                                 fmt::join(shared.content().names("scenes"), ", ")));
     }
     ZirvanStats::Instance();
+    if (!shared.scene().find<IAP>()) shared.scene().create("Wallet").add<IAP>();
     if (!shared.scene().find<Audio_Story>()) shared.scene().spawn(Prefab{"AUDIO"});
     shared.scene().load(scene);
 }

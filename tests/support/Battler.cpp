@@ -102,7 +102,8 @@ std::optional<int> Battler::potionToUse() {
 int Battler::bestMove() {
     const Scene& scene = game.context().scene();
     const MoveSlots& moves = scene.find<MoveList_Story>()->Move;
-    const Typing enemy = scene.find<Executer>()->EnemyType;
+    const Executer& executer = *scene.find<Executer>();
+    const Typing enemy{executer.EnemyType, executer.EnemyType2};
     const auto* best = std::ranges::max_element(moves, {}, [&](const std::string& move) {
         const MoveRow* row = findMove(Side::Me, move);
         return row ? static_cast<float>(row->power) * elementFactor(row->type, enemy) : -1;

@@ -14,6 +14,7 @@ void Barscript::describe(Schema<Barscript>& schema) {
     schema.field("fullColor", &Barscript::fullColor);
     schema.field("lowColor", &Barscript::lowColor);
     schema.field("lerpColors", &Barscript::lerpColors);
+    schema.field("MaxValue", &Barscript::MaxValue);
 }
 
 void Barscript::onWake() {

@@ -23,13 +23,10 @@ namespace {
 constexpr int openBag = 1;
 constexpr int closeBag = 2;
 
-int stockOf(std::string_view counter) {
-    return IAP::GetDataInt(std::string(counter));
-}
-
 void showStock(std::string_view counter, Button& button, Text& count) {
-    button.interactable = stockOf(counter) > 0;
-    count.text = std::to_string(stockOf(counter));
+    const int stock = IAP::GetDataInt(counter);
+    button.interactable = stock > 0;
+    count.text = std::to_string(stock);
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ Routine BattlePanel_Story::Bagx(bool open) {
 
 void BattlePanel_Story::UseBall(const std::string& type) {
     const BallKind* ball = findBall(type);
-    if (pl->trainerBattle || !ball || stockOf(ball->counter) <= 0) return;
+    if (pl->trainerBattle || !ball || IAP::GetDataInt(ball->counter) <= 0) return;
     if (!e->turn.takeCommand()) return;
     start(Ballx(type));
     play(&Audio_Story::BagNoise);
@@ -80,7 +77,7 @@ Routine BattlePanel_Story::Ballx(std::string type) {
 
 void BattlePanel_Story::Inc(int i) {
     const auto kind = static_cast<size_t>(i - 1);
-    if (kind >= potionKinds.size() || stockOf(potionKinds[kind].counter) <= 0) return;
+    if (kind >= potionKinds.size() || IAP::GetDataInt(potionKinds[kind].counter) <= 0) return;
     if (!e->turn.takeCommand()) return;
     start(Potion(kind));
     play(&Audio_Story::BagNoise);
@@ -89,10 +86,10 @@ void BattlePanel_Story::Inc(int i) {
 Routine BattlePanel_Story::Potion(size_t kind) {
     const SpeciesRecord record(pl->currentZirvan);
     const auto maximum = static_cast<float>(record.maxHealth());
-    if (stockOf("potion") < 0) IAP::SetPlayerData("potion", 1);
+    if (IAP::GetDataInt("potion") < 0) IAP::SetPlayerData("potion", 1);
     co_await dipToBlack();
 
-    IAP::AddPlayerData(std::string(potionKinds[kind].counter), -1);
+    IAP::AddPlayerData(potionKinds[kind].counter, -1);
     bagPanel->setActive(false);
     float& health = e->cH->currentHealth;
     health = std::min(health + potionKinds[kind].heals, maximum);

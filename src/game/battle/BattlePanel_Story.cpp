@@ -64,6 +64,9 @@ void BattlePanel_Story::describe(Schema<BattlePanel_Story>& schema) {
     schema.method("UseBall", &Panel::UseBall);
     schema.method("Bag", &Panel::Bag);
     schema.method("Inc", &Panel::Inc);
+    schema.method("CheckBallAmounts", &Panel::CheckBallAmounts);
+    schema.method("CheckPotionAmounts", &Panel::CheckPotionAmounts);
+    schema.method("FightButtonConfiguration", &Panel::FightButtonConfiguration);
 }
 
 void BattlePanel_Story::onWake() {

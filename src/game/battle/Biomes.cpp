@@ -12,6 +12,8 @@ void Biomes::describe(Schema<Biomes>& schema) {
     schema.field("Mountain", &Biomes::Mountain, required);
     schema.field("Nerelle", &Biomes::Nerelle, required);
     schema.field("Tamsk", &Biomes::Tamsk, required);
+    schema.field("CurrentBiome", &Biomes::CurrentBiome);
+    schema.method("SpawnBiomeStory", &Biomes::SpawnBiomeStory);
 }
 
 // Every outdoor scene brings a holder; the first one stays for the whole run.

@@ -24,6 +24,10 @@ void CurrentHealth::describe(Schema<CurrentHealth>& schema) {
     schema.field("body", &CurrentHealth::body);
     schema.field("HitPrefab", &CurrentHealth::HitPrefab);
     schema.field("mine", &CurrentHealth::mine);
+    schema.field("origSpot", &CurrentHealth::origSpot);
+    schema.field("dead", &CurrentHealth::dead);
+    schema.method("Subtract", &CurrentHealth::Subtract);
+    schema.method("CheckBodyActive", &CurrentHealth::CheckBodyActive);
     schema.method("BodyDamage", &CurrentHealth::BodyDamage);
     schema.method("W", &CurrentHealth::W);
 }

@@ -10,6 +10,9 @@ namespace tessaroon {
 void EnemyZirvan::describe(Schema<EnemyZirvan>& schema) {
     schema.field("Damage", &EnemyZirvan::Damage);
     schema.field("Level", &EnemyZirvan::Level);
+    schema.field("Attack", &EnemyZirvan::Attack);
+    schema.field("Defense", &EnemyZirvan::Defense);
+    schema.field("maxHealth", &EnemyZirvan::maxHealth);
 }
 
 void EnemyZirvan::SetStats(float a, float d, float h) {

@@ -21,6 +21,28 @@
 namespace tessaroon {
 
 void Executer::describe(Schema<Executer>& schema) {
+    schema.field("currentAnimation", &Executer::currentAnimation);
+    schema.field("currentEnemyAnimation", &Executer::currentEnemyAnimation);
+    schema.field("canAttack", &Executer::canAttack);
+    schema.field("e_canAttack", &Executer::e_canAttack);
+    schema.field("died", &Executer::died);
+    schema.field("enemy_died", &Executer::enemy_died);
+    schema.field("cH", &Executer::cH);
+    schema.field("enemyCH", &Executer::enemyCH);
+    schema.field("MyType", &Executer::MyType);
+    schema.field("MyType2", &Executer::MyType2);
+    schema.field("EnemyType", &Executer::EnemyType);
+    schema.field("EnemyType2", &Executer::EnemyType2);
+    schema.field("MyHitType", &Executer::MyHitType);
+    schema.field("EnemyHitType", &Executer::EnemyHitType);
+    schema.field("Base", &Executer::Base);
+    schema.field("EnemyBase", &Executer::EnemyBase);
+    schema.answer<std::string>("ExecuteMove", [](Executer& self, const std::string& move) {
+        self.ExecuteMove(Side::Me, move);
+    });
+    schema.answer<std::string>("EnemyExecuteMove", [](Executer& self, const std::string& move) {
+        self.ExecuteMove(Side::Enemy, move);
+    });
     schema.method("ChangeEnemyType", &Executer::ChangeEnemyType);
 }
 
@@ -48,7 +70,9 @@ bool Executer::beginBattle() {
 void Executer::sendOut(Object& model, Typing types) {
     cH = model.get<CurrentHealth>();
     currentAnimation = cH->body->getBelow<Animator>();
-    MyType = types;
+    MyType = types.first;
+    MyType2 = types.second;
+    died = false;
 
     mL->MyBar = model.getBelow<HealthBar>();
     mL->MyBar->hideExperience();
@@ -66,7 +90,9 @@ bool Executer::bringOutEnemy(ZirvanHolder& rack, const std::string& species, Spe
     mL->EnemyMoveChecker();
     enemyCH = model.get<CurrentHealth>();
     currentEnemyAnimation = enemyCH->body->getBelow<Animator>();
-    EnemyType = findSpecies(species)->typesAs(role);
+    const Typing types = findSpecies(species)->typesAs(role);
+    EnemyType = types.first;
+    EnemyType2 = types.second;
     e_canAttack = true;
     return true;
 }
@@ -82,21 +108,31 @@ Object& Executer::commandPanel() {
 void Executer::ChangeEnemyType(const std::string& type) {
     const auto* name = std::find(elementNames.begin() + 1, elementNames.end(), type);
     if (name != elementNames.end())
-        EnemyType.first = static_cast<ZirvanType>(name - elementNames.begin());
+        EnemyType = static_cast<ZirvanType>(name - elementNames.begin());
 }
 
 Executer::Fighter Executer::fighter(Side side) {
     if (side == Side::Me) {
         const Zirvan& mine = myCreature();
-        return {*cH,         currentAnimation.get(), MyType, mine.Level,
-                mine.Attack, mine.Defense,           Base,   MyHitType,
+        return {*cH,
+                currentAnimation.get(),
+                {MyType, MyType2},
+                mine.Level,
+                mine.Attack,
+                mine.Defense,
+                Base,
+                MyHitType,
                 canAttack};
     }
     const EnemyZirvan& enemy = *mL->CurrentEnemyZirvanClass;
-    return {*enemyCH,     currentEnemyAnimation.get(),
-            EnemyType,    mL->EnemyLevel,
-            enemy.Attack, enemy.Defense,
-            EnemyBase,    EnemyHitType,
+    return {*enemyCH,
+            currentEnemyAnimation.get(),
+            {EnemyType, EnemyType2},
+            mL->EnemyLevel,
+            enemy.Attack,
+            enemy.Defense,
+            EnemyBase,
+            EnemyHitType,
             e_canAttack};
 }
 

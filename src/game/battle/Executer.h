@@ -34,9 +34,14 @@ public:
     Handle<Animator> currentAnimation, currentEnemyAnimation;
     bool canAttack = true;    ///< The player's moves take effect.
     bool e_canAttack = true;  ///< The enemy's do.
+    bool died = false;        ///< The player's creature has fainted and none has replaced it.
     bool enemy_died = false;
     Handle<CurrentHealth> cH, enemyCH;
-    Typing MyType, EnemyType;
+    // The fighters' elements; the second is None for a creature that has only one.
+    ZirvanType MyType = ZirvanType::None;
+    ZirvanType MyType2 = ZirvanType::None;
+    ZirvanType EnemyType = ZirvanType::None;
+    ZirvanType EnemyType2 = ZirvanType::None;
     ZirvanType MyHitType = ZirvanType::None;
     ZirvanType EnemyHitType = ZirvanType::None;
     int Base = 0;  ///< The power of the player's last move.

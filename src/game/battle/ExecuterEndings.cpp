@@ -49,6 +49,7 @@ void Executer::Die(Side side) {
     } else if (tut()) {
         start(WaitPanel(0s, Outcome::Lost));
     } else {
+        died = true;
         canAttack = false;
         SpeciesRecord(p->currentZirvan).setHealth(FaintedHealth);
         collapse(*mL->MyBar, *cH);

@@ -20,6 +20,7 @@ Sprite SpriteReturner(std::string_view move) {
 
 void MoveImageUpdater::describe(Schema<MoveImageUpdater>& schema) {
     schema.field("icons", &MoveImageUpdater::icons, required);
+    schema.method("UpdateImageTypes", &MoveImageUpdater::UpdateImageTypes);
 }
 
 void MoveImageUpdater::UpdateImageTypes() {

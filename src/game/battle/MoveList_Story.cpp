@@ -32,6 +32,17 @@ void MoveList_Story::describe(Schema<MoveList_Story>& schema) {
     schema.field("CurrentEnemyZirvan", &MoveList_Story::CurrentEnemyZirvan);
     schema.field("EnemyLevel", &MoveList_Story::EnemyLevel);
     schema.field("bttleTxt", &MoveList_Story::bttleTxt);
+    schema.field("TrainerSlot", &MoveList_Story::TrainerSlot);
+    schema.field("CurrentEnemyZirvanGO", &MoveList_Story::CurrentEnemyZirvanGO);
+    schema.field("CurrentEnemyZirvanClass", &MoveList_Story::CurrentEnemyZirvanClass);
+    schema.field("MyBar", &MoveList_Story::MyBar);
+    schema.field("EnemyBar", &MoveList_Story::EnemyBar);
+    schema.field("enemyAttack", &MoveList_Story::enemyAttack);
+    schema.property<Node>(
+        "Stat_", [](const MoveList_Story& self) { return self.Stat_.write(); },
+        [](MoveList_Story& self, const Node& values) { self.Stat_.read(values); });
+    schema.method("MoveChecker", &MoveList_Story::MoveChecker);
+    schema.method("EnemyMoveChecker", &MoveList_Story::EnemyMoveChecker);
     schema.method("UseMove", &MoveList_Story::UseMove);
 }
 

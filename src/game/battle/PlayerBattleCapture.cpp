@@ -18,7 +18,7 @@ Routine Player_Story::ThrowBall(BallKind kind) {
     bp->object().setActive(false);
     ML->announce("Threw " + type);
     const bool caught = Chance(kind);
-    IAP::AddPlayerData(std::string(kind.counter), -1);
+    IAP::AddPlayerData(kind.counter, -1);
     Object& ball = PH->capsoraAnim->object();
     ball.setActive(true);
     ball.send("ChangeBall", type);

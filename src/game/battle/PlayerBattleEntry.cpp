@@ -1,4 +1,3 @@
-#include "audio/AudioSource.h"
 #include "battle/BattlePanel_Story.h"
 #include "battle/Biomes.h"
 #include "battle/Executer.h"
@@ -23,10 +22,7 @@ constexpr Color noCreature{1, 116 / 255.0F, 116 / 255.0F, 116 / 255.0F};
 
 Routine Player_Story::Battle() {
     if (!E->beginBattle()) co_return;
-    if (aS) {
-        M->BackGroundAudio->clip = aS->WildBattle;
-        M->BackGroundAudio->play();
-    }
+    M->playMusic(&Audio_Story::WildBattle);
     co_await enterArena();
     wildZirvanBattle = true;
     CheckZirvan(*M->PH);

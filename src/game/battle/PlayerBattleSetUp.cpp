@@ -46,7 +46,7 @@ void Player_Story::CheckEnemyZirvan(ZirvanHolder& ph, const Trainer& t) {
 
 void Player_Story::SwitchZirvan(const std::string& slot) {
     for (size_t index = 0; index < partySize; ++index) {
-        if (slot == "Slot" + std::to_string(index + 1)) switchTo(index);
+        if (slot == slotKey(static_cast<int>(index) + 1)) switchTo(index);
     }
 }
 

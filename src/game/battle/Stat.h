@@ -6,6 +6,7 @@
 namespace tessaroon {
 
 class Barscript;
+class Node;
 
 /// A value between 0 and a maximum, shown on a bar.
 class Gauge {
@@ -38,6 +39,11 @@ struct Stat {
     void CH_E(float mx_health) { enemyHealth.set(mx_health, mx_health); }
     void CH_CURRENT(float cur_health, float mx) { health.set(cur_health, mx); }
     void XP(float xp, float mxXp) { experience.set(xp, mxXp); }
+
+    /// Each gauge's bar, maximum and current value, by name.
+    Node write() const;
+    /// Sets the values that a map names and keeps the rest.
+    void read(const Node& values);
 };
 
 }  // namespace tessaroon

@@ -33,20 +33,23 @@ void SwitchPanel::describe(Schema<SwitchPanel>& schema) {
     schema.field("t", &SwitchPanel::t, required);
     schema.field("b", &SwitchPanel::b, required);
     schema.field("closeButton", &SwitchPanel::closeButton, required);
+    schema.method("Check", &SwitchPanel::Check);
+    schema.method("CheckAvailability", &SwitchPanel::CheckAvailability);
     schema.method("TurnOff", &SwitchPanel::TurnOff);
 }
 
 void SwitchPanel::onEnable() {
-    const Handle<Player_Story> p = scene().find<Player_Story>();
+    p = scene().find<Player_Story>();
     if (!p) return;
     forced = scene().find<Executer>()->turn.mustSwitch();
     closeButton->object().setActive(!forced);
-    Check(p->Slot);
-    CheckAvailability(p->Slot);
+    Check();
+    CheckAvailability();
     object().get<Animator>()->play("SwitchPanelUp");
 }
 
-void SwitchPanel::Check(const Party& party) {
+void SwitchPanel::Check() {
+    const Party& party = p->Slot;
     for (size_t slot = 0; slot < partySize; ++slot) {
         const SpeciesRecord record(party[slot]);
         t[slot]->text = fmt::format("{:.7g}/{}", record.health(), record.maxHealth());
@@ -54,7 +57,8 @@ void SwitchPanel::Check(const Party& party) {
     }
 }
 
-void SwitchPanel::CheckAvailability(const Party& party) {
+void SwitchPanel::CheckAvailability() {
+    const Party& party = p->Slot;
     for (size_t slot = 0; slot < partySize; ++slot) {
         const SpeciesRecord record(party[slot]);
         const bool empty = party[slot].empty();

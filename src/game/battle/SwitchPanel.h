@@ -16,8 +16,8 @@ class Text;
 class SwitchPanel : public Component {
 public:
     std::array<Handle<Text>, partySize> t;  ///< Health by slot.
-    std::array<Handle<Button>, partySize>
-        b;                       ///< Each holds an "Icon", a "Name", a "Level" and a "Fill".
+    /// Each holds an "Icon", a "Name", a "Level" and a "Fill".
+    std::array<Handle<Button>, partySize> b;
     Handle<Button> closeButton;  ///< Gone while the player must switch.
 
     static void describe(Schema<SwitchPanel>& schema);
@@ -28,10 +28,11 @@ private:
     void onEnable() override;
 
     /// Writes the health texts and the icons.
-    void Check(const Party& party);
+    void Check();
     /// Marks fainted and empty slots, and sets which buttons can be pressed.
-    void CheckAvailability(const Party& party);
+    void CheckAvailability();
 
+    Handle<Player_Story> p;  ///< Empty in a scene without a party.
     bool forced = false;
 };
 

@@ -83,6 +83,11 @@ void Trainer::describe(Schema<Trainer>& schema) {
     schema.field("Static", &Trainer::Static);
     schema.field("A", &Trainer::A);
     schema.field("LeaderName", &Trainer::LeaderName);
+    schema.field("look", &Trainer::look);
+    schema.field("move", &Trainer::move);
+    schema.field("called", &Trainer::called);
+    schema.method("CheckBrenlow", &Trainer::CheckBrenlow);
+    schema.answer("Caught", [](Trainer& self) { self.tryToStart(); });
 }
 
 void Trainer::onWake() {
@@ -151,7 +156,7 @@ Routine Trainer::Caught() {
     transform().turnTo(p->transform().position());
     speak(CatchPhrase);
     setWalking(!Static);
-    playMusic(&Audio_Story::TrainerBattle);
+    M->playMusic(&Audio_Story::TrainerBattle);
     co_await 2s;
     move = false;
     setWalking(false);
@@ -177,15 +182,10 @@ Routine Trainer::introduceLeader() {
     ui->regScreen->setActive(false);
     ui->TopSlide->setActive(true);
     ui->BottomSlide->setActive(true);
-    playMusic(&Audio_Story::TamskBattle);
+    M->playMusic(&Audio_Story::TamskBattle);
     co_await 3.8s;
     ui->TopSlide->setActive(false);
     ui->BottomSlide->setActive(false);
-}
-
-void Trainer::playMusic(SoundClip Audio_Story::*clip) {
-    M->BackGroundAudio->clip = *scene().find<Audio_Story>().*clip;
-    M->BackGroundAudio->play();
 }
 
 void Trainer::CheckBrenlow() {

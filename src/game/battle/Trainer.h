@@ -9,7 +9,6 @@
 namespace tessaroon {
 
 class Animator;
-class Audio_Story;
 
 /// A character who challenges the player on sight: a plain trainer, a gym leader or the rival.
 class Trainer : public SequenceZone {
@@ -56,7 +55,6 @@ private:
     /// Turns the player's view towards `head`.
     void drawGaze();
     void approachPlayer();
-    void playMusic(SoundClip Audio_Story::*clip);
     /// Whether the rival's choice could put that species into the first slot.
     bool mayOpenWith(const std::string& species) const;
     bool isRival() const { return Name == "Rival"; }

@@ -13,6 +13,9 @@ constexpr float lungeSpeed = 2.7F;
 
 void UglyTackle::describe(Schema<UglyTackle>& schema) {
     schema.field("HitSpot", &UglyTackle::HitSpot, required);
+    schema.field("origSpot", &UglyTackle::origSpot);
+    schema.field("lerp", &UglyTackle::lerp);
+    schema.field("lerp2", &UglyTackle::lerp2);
     schema.method("Tackle", &UglyTackle::Tackle);
 }
 

@@ -33,6 +33,9 @@ void Init::describe(Schema<Init>& schema) {
     schema.field("gdpr", &Init::gdpr, required);
     schema.field("bar", &Init::bar, required);
     schema.field("VursionDef", &Init::VursionDef);
+    schema.field("hasName", &Init::hasName);
+    schema.field("loadProgress", &Init::loadProgress);
+    schema.field("updatedServer", &Init::updatedServer);
     schema.method("SaveName", &Init::SaveName);
     schema.method("Gdpr_", &Init::Gdpr_);
     schema.method("Q", &Init::Q);

@@ -30,7 +30,7 @@ public:
     void Q();
 
 private:
-    enum class Update { Awaited, FromServer, Failed };
+    enum Update { Awaited, FromServer, Failed };
 
     void onWake() override;
     void onStart() override;
@@ -48,8 +48,8 @@ private:
     void showProgress(float share);
 
     bool hasName = false;
-    Update updatedServer = Update::Awaited;
-    float loadProgress = 0;  ///< In whole percent.
+    int updatedServer = Awaited;  ///< An `Update`.
+    float loadProgress = 0;       ///< In whole percent.
 };
 
 }  // namespace tessaroon

@@ -16,6 +16,7 @@ void LoadingScreen::describe(Schema<LoadingScreen>& schema) {
     schema.field("sceneName", &LoadingScreen::sceneName);
     schema.field("txt", &LoadingScreen::txt, required);
     schema.field("circleBar", &LoadingScreen::circleBar, required);
+    schema.field("loadProgress", &LoadingScreen::loadProgress);
     schema.field("blk", &LoadingScreen::blk, required);
     schema.field("destroyables", &LoadingScreen::destroyables);
     schema.field("cam", &LoadingScreen::cam, required);

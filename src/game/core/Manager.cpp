@@ -107,8 +107,14 @@ void Manager::CheckRosterHealth() {
 
 void Manager::MusicChecker() {
     if (const StoryArea* area = findArea(PlainPrefs::getString("Place"))) {
-        BackGroundAudio->clip = *AST.*area->music;
+        playMusic(area->music);
+    } else {
+        BackGroundAudio->play();
     }
+}
+
+void Manager::playMusic(SoundClip Audio_Story::*clip) {
+    BackGroundAudio->clip = *AST.*clip;
     BackGroundAudio->play();
 }
 

@@ -42,6 +42,8 @@ public:
     void CheckRosterHealth();
     /// Plays the music of the area last entered.
     void MusicChecker();
+    /// Plays a clip of the audio holder as the music, from its start.
+    void playMusic(SoundClip Audio_Story::*clip);
     /// Makes the object of that name the return spot, and remembers it.
     void Sync(const std::string& n);
 
@@ -62,6 +64,7 @@ public:
     /// Opens the evolution station for a player with enough diamonds.
     Routine Wizard();
     void OpenEvoPanel();
+    /// Evolves the creature in slot 1 to 6. Its level and the diamonds are for the panel to check.
     void CheckEvolution(int slot);
     Routine Evolve(std::string ZRV, int slot);
     /// Closes the evolution station.

@@ -20,6 +20,10 @@ std::string OutdoorScene::key(std::string_view stem) const {
     return std::string(stem) + (isFirst() ? "" : std::to_string(number));
 }
 
+std::span<const OutdoorScene> outdoorScenes() {
+    return scenes;
+}
+
 const OutdoorScene* outdoorScene(std::string_view name) {
     const auto* found = std::ranges::find(scenes, name, &OutdoorScene::name);
     return found == scenes.end() ? nullptr : found;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ struct OutdoorScene {
     std::string key(std::string_view stem) const;
 };
 
+std::span<const OutdoorScene> outdoorScenes();
 /// Null for any other scene.
 const OutdoorScene* outdoorScene(std::string_view name);
 const OutdoorScene* outdoorScene(int number);

@@ -6,13 +6,13 @@
 #include "battle/Executer.h"
 #include "battle/MoveList_Story.h"
 #include "battle/ZirvanHolder.h"
-#include "core/Audio_Story.h"
 #include "core/Manager.h"
 #include "core/OutdoorScenes.h"
 #include "core/Prefs.h"
 #include "core/UIHolder.h"
 #include "creatures/Party.h"
 #include "creatures/SpeciesRecord.h"
+#include "creatures/Zirvan.h"
 #include "physics/WalkingBody.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
@@ -25,6 +25,8 @@ namespace tessaroon {
 namespace {
 
 constexpr Seconds positionSavePeriod = 3s;
+/// What missing keys read as.
+const Vec3 noPosition{0};
 constexpr std::array positionKeys{"PlayerX", "PlayerY", "PlayerZ"};
 
 Vec3 savedPosition(const OutdoorScene& outdoors) {
@@ -59,12 +61,19 @@ void Player_Story::describe(Schema<Player_Story>& schema) {
     schema.field("currentZirvan", &Player_Story::currentZirvan);
     schema.field("currentWildZirvan", &Player_Story::currentWildZirvan);
     schema.field("currentBiome", &Player_Story::currentBiome);
+    schema.field("currentZirvanGO", &Player_Story::currentZirvanGO);
+    schema.field("currentZirvanClass", &Player_Story::currentZirvanClass);
+    schema.field("FP", &Player_Story::FP);
     schema.field("defaultSpawn", &Player_Story::defaultSpawn, required);
-    schema.method("SavePosition", &Player_Story::SavePosition);
+    for (const OutdoorScene& outdoors : outdoorScenes()) {
+        schema.method(outdoors.key("SavePosition"), &Player_Story::SavePosition);
+    }
     schema.method("RestoreAll", &Player_Story::RestoreAll);
     schema.method("SpecialPerson", &Player_Story::SpecialPerson);
     schema.method("Battle", &Player_Story::Battle);
     schema.method("Ran", &Player_Story::Ran);
+    schema.method("TrainerDefeat", &Player_Story::TrainerDefeat);
+    schema.method("Lost", &Player_Story::Lost);
     schema.method("SwitchZirvan", &Player_Story::SwitchZirvan);
 }
 
@@ -74,7 +83,6 @@ void Player_Story::onWake() {
     ui = scene().find<UIHolder>();
     ML = scene().find<MoveList_Story>();
     M = scene().find<Manager>();
-    aS = scene().find<Audio_Story>();
     C = scene().find<CanvasHolder>();
     FP = object().get<FirstPersonController>();
     if (!cam) cam = object().get<RotateCamera>()->OriginTransform->object();
@@ -85,7 +93,9 @@ void Player_Story::onWake() {
 void Player_Story::onStart() {
     wildZirvanBattle = false;
     trainerBattle = false;
-    callEvery("SavePosition", positionSavePeriod, positionSavePeriod);
+    if (const OutdoorScene* outdoors = outdoorScene(scene().name())) {
+        callEvery(outdoors->key("SavePosition"), positionSavePeriod, positionSavePeriod);
+    }
 }
 
 void Player_Story::onFrame() {
@@ -104,12 +114,13 @@ void Player_Story::RosterStatus() {
     const Vec3 saved = savedPosition(*outdoors);
     // Until its first healing centre has been visited, the journey begins at home every time.
     const bool beginsAtHome = outdoors->isFirst() && centre.empty();
-    if (partyWipedOut(Slot)) {
+    if (beginsAtHome || partyWipedOut(Slot)) {
         placeAt(spotNamed(centre));
-    } else if (!beginsAtHome && saved != Vec3{0}) {
+        const bool spotKnown = outdoors->isFirst() || !centre.empty();
+        savePosition(*outdoors, spotKnown ? transform().position() : noPosition);
+    } else if (saved != noPosition) {
         moveTo(saved);
     }
-    SavePosition();
 }
 
 Transform& Player_Story::spotNamed(const std::string& name) const {

@@ -9,7 +9,6 @@
 
 namespace tessaroon {
 
-class Audio_Story;
 class BattlePanel_Story;
 class CanvasHolder;
 class Executer;
@@ -45,7 +44,7 @@ public:
     float RepelTime = 0;
     float encounterTime = encounterDelay;
     Party Slot;
-    std::string currentZirvan;        ///< The lead, who fights first.
+    std::string currentZirvan;  ///< The lead, who fights first.
     std::string currentWildZirvan;
     BiomeType currentBiome = BiomeType::Grass;
     Handle<Transform> defaultSpawn;  ///< Stands in for any stored spot that is missing.
@@ -126,7 +125,6 @@ private:
     Handle<Manager> M;
     Handle<Executer> E;
     Handle<UIHolder> ui;
-    Handle<Audio_Story> aS;
     Handle<CanvasHolder> C;
     int ad = 0;  ///< Wild battles ended since the last interstitial advert.
     bool taken = false;

@@ -18,25 +18,29 @@ namespace {
 constexpr int diamondsToEnter = 20;
 constexpr int diamondsPerEvolution = 10;
 
-/// What the creature in a party slot would become; empty if it cannot evolve. A form that is owned
-/// already is not offered, as its record would be overwritten.
-std::string offerFor(const Player_Story& player, int slot) {
-    if (slot < 1 || slot > std::ssize(player.Slot)) return {};
-    const std::string& species = player.Slot.at(slot - 1);
-    const std::string form(evolvedForm(species, SpeciesRecord(species).level(), slot));
+/// What a species evolves into; empty for the last of a family, and for a form that is owned
+/// already, whose record would be overwritten.
+std::string nextForm(const std::string& species) {
+    const Species* row = findSpecies(species);
+    const std::string form(row ? row->evolution.into : "");
     return SpeciesRecord(form).owned() ? "" : form;
 }
 
+bool canEvolve(const std::string& species, int slot) {
+    return !nextForm(species).empty() &&
+           !evolvedForm(species, SpeciesRecord(species).level(), slot).empty();
+}
+
 /// A slot's species, and what keeps it from evolving.
-std::string captionFor(const Player_Story& player, int slot) {
-    const std::string& name = player.Slot.at(slot - 1);
+std::string captionFor(const std::string& name, int slot) {
     const Species* species = findSpecies(name);
     if (!species) return name;
     const Species::Evolution& next = species->evolution;
     if (next.into.empty()) return name + "\nFully grown";
     if (SpeciesRecord(std::string(next.into)).owned()) return name + "\nNext form owned";
-    if (SpeciesRecord(name).level() < next.level) return name + "\nNeeds level " + std::to_string(next.level);
-    return name + (offerFor(player, slot).empty() ? "\nNot in this slot" : "\nReady!");
+    if (SpeciesRecord(name).level() < next.level)
+        return name + "\nNeeds level " + std::to_string(next.level);
+    return name + (canEvolve(name, slot) ? "\nReady!" : "\nNot in this slot");
 }
 
 }  // namespace
@@ -62,20 +66,22 @@ void Manager::OpenEvoPanel() {
     for (int slot = 1; slot <= std::ssize(p->Slot); ++slot) {
         const std::string& species = p->Slot.at(slot - 1);
         Button& button = *ui->evolveBttn.at(slot - 1);
-        button.interactable = !offerFor(*p, slot).empty();
+        button.interactable = canEvolve(species, slot);
         button.object().get<Image>()->sprite = UIHolder::icon(species);
-        button.object().parent()->getBelow<Text>()->text = captionFor(*p, slot);
+        button.object().parent()->getBelow<Text>()->text = captionFor(species, slot);
     }
 }
 
 void Manager::CheckEvolution(int slot) {
-    const std::string form = offerFor(*p, slot);
+    if (slot < 1 || slot > std::ssize(p->Slot)) return;
+    const std::string form = nextForm(p->Slot.at(slot - 1));
     if (!form.empty() && !std::exchange(closing, true)) start(Evolve(form, slot));
 }
 
 Routine Manager::Evolve(std::string ZRV, int slot) {
     IAP::Add("Diamonds", -diamondsPerEvolution);
-    ui->UpdateMarketScreen();
+    ui->goldText->text = std::to_string(IAP::Currency("Gold"));
+    ui->DiamondsTxt->text = std::to_string(IAP::Currency("Diamonds"));
     ui->evoPanel->setActive(false);
     LJoystick->setActive(false);
     ui->fadeToBlack(1s);

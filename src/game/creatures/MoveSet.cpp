@@ -1,6 +1,7 @@
 #include "creatures/MoveSet.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <utility>
 
 #include "battle/EnemyZirvan.h"
@@ -19,9 +20,12 @@ void MoveSet::describe(Schema<MoveSet>& schema) {
     schema.method("Grow", &MoveSet::Grow);
 }
 
-void MoveSet::onWake() {
+void MoveSet::onLoad() {
     row = findMoveSet(object().name);
     mode = enemy ? findEnemyMode(object().name) : nullptr;
+}
+
+void MoveSet::onWake() {
     if (row && (!mode || mode->moment == AfterLoading)) load();
     if (mode && mode->moment != AtStart) CheckEnemyMoves();
 }
@@ -65,7 +69,12 @@ void MoveSet::CheckEnemyMoves() {
     if (!ml) return;
     const int level = object().get<EnemyZirvan>()->LevelReturn();
     if (const MoveSlots* band = mode->movesAt(level)) {
-        (mode->outcome == IntoSpeciesSlots ? known().Move : ml->EnemyMove) = *band;
+        if (mode->outcome == IntoSpeciesSlots) {
+            // The band's moves fill the first slots; a move learned beyond them stays.
+            std::copy(band->begin(), std::ranges::find(*band, ""), known().Move.begin());
+        } else {
+            ml->EnemyMove = *band;
+        }
     }
     if (mode->species == "Paidri" && (level < 6 || level > 20)) {
         log().info(fmt::format("wasnt right agfe, : {}", level));

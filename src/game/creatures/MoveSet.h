@@ -36,6 +36,7 @@ public:
     void ReplaceMove(int slot, const std::string& move);
 
 private:
+    void onLoad() override;
     void onWake() override;
     void onStart() override;
 

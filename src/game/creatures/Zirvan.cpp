@@ -21,7 +21,16 @@ void Zirvan::describe(Schema<Zirvan>& schema) {
     schema.field("Type", &Zirvan::Type);
     schema.field("tutorial", &Zirvan::tutorial);
     schema.field("BattleMode", &Zirvan::BattleMode);
+    schema.field("thisName", &Zirvan::thisName);
+    schema.field("Level", &Zirvan::Level);
+    schema.field("Attack", &Zirvan::Attack);
+    schema.field("Defense", &Zirvan::Defense);
+    schema.field("maxHealth", &Zirvan::maxHealth);
+    schema.field("curXP", &Zirvan::curXP);
+    schema.field("maxXP", &Zirvan::maxXP);
+    schema.field("leveledUp", &Zirvan::leveledUp);
     schema.method("AddXP", &Zirvan::AddXP);
+    schema.method("LevelUp", &Zirvan::LevelUp);
 }
 
 void Zirvan::onWake() {

@@ -34,6 +34,10 @@ constexpr std::array<std::string_view, elementCount + 1> elementNames = {
     "None", "Fire",  "Water", "Physic", "Grass",  "Ground", "Rock", "Fighting", "Flying",
     "Dark", "Ghost", "Ice",   "Normal", "Dragon", "Poison", "Bug",  "Metal",    "Electric"};
 
+constexpr auto namesOf(ZirvanType /*tag*/) {
+    return elementNames;
+}
+
 constexpr std::string_view elementName(ZirvanType type) {
     return elementNames[static_cast<size_t>(type)];
 }

@@ -32,15 +32,16 @@ protected:
 
     template <class Shop>
     static void describeShop(Schema<Shop>& schema) {
-    schema.field("potionBttn", &ShopPanel::potionBttn, required);
-    schema.field("superBttn", &ShopPanel::superBttn, required);
-    schema.field("extremepotionBttn", &ShopPanel::extremepotionBttn, required);
-    schema.field("maxPotionBttn", &ShopPanel::maxPotionBttn, required);
-    schema.field("goldTxt", &ShopPanel::goldTxt, required);
-    schema.field("duration", &ShopPanel::duration);
-    schema.method("Check", &ShopPanel::Check);
-    schema.method("Buy", &ShopPanel::Buy);
-    schema.method("CountTo", &ShopPanel::CountTo);
+        schema.field("potionBttn", &ShopPanel::potionBttn, required);
+        schema.field("superBttn", &ShopPanel::superBttn, required);
+        schema.field("extremepotionBttn", &ShopPanel::extremepotionBttn, required);
+        schema.field("maxPotionBttn", &ShopPanel::maxPotionBttn, required);
+        schema.field("goldTxt", &ShopPanel::goldTxt, required);
+        schema.field("duration", &ShopPanel::duration);
+        schema.field("curValue", &ShopPanel::curValue);
+        schema.method("Check", &ShopPanel::Check);
+        schema.method("Buy", &ShopPanel::Buy);
+        schema.method("CountTo", &ShopPanel::CountTo);
     }
 
     virtual std::vector<Product> products() const;

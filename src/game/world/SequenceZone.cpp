@@ -19,9 +19,13 @@ void SequenceZone::onPlayerEnter(Object& player) {
 }
 
 void SequenceZone::onPlayerStay(Object& /*player*/) {
-    if (!waiting || !armed() || !p->claim()) return;
-    waiting = false;
+    if (waiting && tryToStart()) waiting = false;
+}
+
+bool SequenceZone::tryToStart() {
+    if (!armed() || !p->claim()) return false;
     start(sequence());
+    return true;
 }
 
 }  // namespace tessaroon

@@ -19,6 +19,8 @@ protected:
     virtual bool armed() const { return true; }
     /// Starts with the player claimed, and must see to his release.
     virtual Routine sequence() = 0;
+    /// Starts the sequence if the zone is armed and the player is free.
+    bool tryToStart();
 
     Handle<Player_Story> p;
     Handle<UIHolder> ui;
