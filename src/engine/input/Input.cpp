@@ -93,6 +93,7 @@ void Input::handle(const TypingEvent& event) {
 
 void Input::grab(const FingerEvent& event) {
     fingerWentDown = true;
+    touchedAt = event.pixel;
     const auto hit = context.service<Display>().controlAt(event.pixel);
     if (!hit) return;
     const auto holdsIt = [&](const auto& other) {

@@ -42,6 +42,8 @@ public:
     bool keyWentDown(std::string_view name) const;
     /// In this frame, anywhere on the screen.
     bool pointerWentDown() const { return fingerWentDown; }
+    /// The pixel where the latest finger came down.
+    Vec2 pointer() const { return touchedAt; }
 
     /// The field that takes typing, if any is shown.
     InputField* shownField() const { return fields.empty() ? nullptr : fields.back(); }
@@ -80,6 +82,7 @@ private:
     Vec2 heldStick{0};
     Vec2 drag{0};
     bool fingerWentDown = false;
+    Vec2 touchedAt{0};
 };
 
 }  // namespace tessaroon

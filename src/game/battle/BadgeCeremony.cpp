@@ -1,12 +1,10 @@
-#include <fmt/core.h>
-
 #include "animation/Animator.h"
+#include "battle/BadgePopUp.h"
 #include "battle/Leaders.h"
 #include "core/Manager.h"
 #include "core/Player_Story.h"
 #include "scene/Scene.h"
 #include "ui/Image.h"
-#include "ui/Text.h"
 
 namespace tessaroon {
 
@@ -16,9 +14,7 @@ Routine Player_Story::SpecialPerson(Trainer::Leader TL) {
     if (!profile || !profile->badge) co_return;
     const GymBadge& badge = *profile->badge;
 
-    const Handle<Object> popUp = scene().spawn(M->BadgeWinnerPref, {&M->canvas->object(), {}, {}});
-    popUp->getBelow<Text>()->text = fmt::format("You earned the {} Badge!", badge.element);
-    popUp->child("Image")->get<Image>()->sprite = *ui.*badge.sprite;
+    const Handle<Object> popUp = spawnBadgePopUp(M->BadgeWinnerPref, M->canvas->object(), badge.element, *ui.*badge.sprite);
     co_await 5s;
     popUp->get<Animator>()->play("BadgeDelete");
     co_await 1s;

@@ -8,6 +8,10 @@
 #include "story/SchoolAnims.h"
 #include "story/Tutorial.h"
 #include "story/TutorialUI.h"
+#include "story/Tut.h"
+#include "story/Movie1.h"
+#include "story/FastForwardKey.h"
+#include "story/EventManager.h"
 
 namespace tessaroon {
 
@@ -19,6 +23,10 @@ void registerStoryComponents(Registry& registry) {
     registry.add<SchoolAnims>("SchoolAnims");
     registry.add<Tutorial>("Tutorial");
     registry.add<TutorialUI>("TutorialUI");
+    registry.add<EventManager>("EventManager");
+    registry.add<FastForwardKey>("FastForwardKey");
+    registry.add<Movie1>("Movie1");
+    registry.add<Tut>("Tut");
 }
 
 }  // namespace tessaroon
