@@ -9,8 +9,6 @@
 #include "core/Audio_Story.h"
 #include "core/IAP.h"
 #include "core/Prefs.h"
-#include "creatures/ZirvanStats.h"
-#include "input/Input.h"
 #include "render/Painted.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
@@ -103,15 +101,6 @@ void Tutorial::onStart() {
     removeBlockers();
     start(Three());
     clock().scale = skippingSpeed;
-}
-
-void Tutorial::onFrame() {
-    if (service<Input>().keyWentDown("Space")) ZirvanStats::FastForwardToggle();
-}
-
-// The next scene may have no key to slow the game down again.
-void Tutorial::onDestroy() {
-    clock().scale = 1;
 }
 
 void Tutorial::GoPeople() {

@@ -28,8 +28,8 @@ struct Starter;
 /// and is sent on to the main menu. The zones of the scene start the steps by name.
 class Tutorial : public BattleTutor {
 public:
-    Handle<Object> one;      ///< Its two children teach walking and looking.
-    Handle<Object> rendCam;  ///< Films the preview.
+    Handle<Object> one;                ///< Its two children teach walking and looking.
+    Handle<Object> rendCam;            ///< Films the preview.
     Handle<Object> jawu, kruf, kibre;  ///< The preview's models.
     Handle<Object> chooseBtn;
     Handle<Object> battleAnim;  ///< The intro of the rival battle.
@@ -88,8 +88,6 @@ public:
 private:
     void onWake() override;
     void onStart() override;
-    void onFrame() override;
-    void onDestroy() override;
 
     Routine PickVandrel();
     void showPreview(bool shown);

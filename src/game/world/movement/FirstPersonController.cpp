@@ -53,6 +53,7 @@ void FirstPersonController::onStep() {
 void FirstPersonController::walkByAxes() {
     if (!canWalk) {
         if (!raised) showWalking(anim, false);
+        showWalking(broroAnim, false);
         return;
     }
 
