@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "battle/BagItems.h"
 #include "battle/BattleTutor.h"
@@ -33,14 +33,18 @@ using Team = std::vector<Creature>;
 class BattleTest : public PlayTest {
 protected:
     template <class T>
-    T& the() { return *game->context().scene().find<T>(); }
+    T& the() {
+        return *game->context().scene().find<T>();
+    }
     Battler battler() { return Battler(*game); }
     Stat& gauges() { return the<MoveList_Story>().Stat_; }
     float health(const std::string& species) { return number("secure", species + "Health"); }
 
     void own(const Creature& creature) {
         game->set("secure", creature.species + "Level", creature.level);
-        game->set("secure", creature.species + "Health", static_cast<float>(findSpecies(creature.species)->healedHealthAt(creature.level)));
+        game->set(
+            "secure", creature.species + "Health",
+            static_cast<float>(findSpecies(creature.species)->healedHealthAt(creature.level)));
     }
 
     void enterWith(const Team& party) {
@@ -63,7 +67,9 @@ protected:
 
     Trainer& trainer(bool leader) {
         for (const auto& each : game->context().scene().findAll<Trainer>(Scene::Among::All)) {
-            if (leader ? each->LeaderName == Trainer::Leader::Tamsk : !each->GymLeader && each->Name != "Rival") return *each;
+            if (leader ? each->LeaderName == Trainer::Leader::Tamsk
+                       : !each->GymLeader && each->Name != "Rival")
+                return *each;
         }
         throw DriveError("the scene has no such trainer");
     }
@@ -108,7 +114,9 @@ protected:
     std::vector<std::string> fighters() {
         std::vector<std::string> shown;
         for (const auto& each : game->context().scene().findAll<CurrentHealth>()) {
-            if (each->body->active() && glm::distance(each->transform().position(), each->origSpot) < 1) shown.push_back(each->object().name);
+            if (each->body->active() &&
+                glm::distance(each->transform().position(), each->origSpot) < 1)
+                shown.push_back(each->object().name);
         }
         return shown;
     }
@@ -256,6 +264,28 @@ TEST_F(BattleTest, ADoubleTapOnAPotionCostsOnePotionAndOneTurn) {
     EXPECT_EQ(number("wallet", "superpotion"), 2);
 }
 
+TEST_F(BattleTest, AGaugeCanBePutWithoutTouchingTheOthers) {
+    enterWith({{"Krufak", 30}});
+    meet({"Vigek", 20});
+    const float mine = gauges().health.CurrentVal();
+    const float maximum = gauges().enemyHealth.MaxVal();
+    game->put(the<MoveList_Story>().object().path(), "MoveList_Story.Stat_",
+              Node::ofMap({{"currentVal_e", Node::ofNumber(1)}}));
+    EXPECT_EQ(gauges().enemyHealth.CurrentVal(), 1);
+    EXPECT_EQ(gauges().enemyHealth.MaxVal(), maximum);
+    EXPECT_EQ(gauges().health.CurrentVal(), mine);
+}
+
+TEST_F(BattleTest, OnlyTheTenthWildBattleEndsInAnAdvert) {
+    enterWith({{"Krufak", 30}});
+    for (int battle = 1; battle <= 10; ++battle) {
+        meet({"Vigek", 2});
+        battler().press("Run()");
+        game->wait(2.5);
+        EXPECT_EQ(button("AdvertScreen.Close()").has_value(), battle == 10) << battle;
+    }
+}
+
 TEST_F(BattleTest, TeleportEndsABattleWithoutDamageOrVictory) {
     enterWith({{"Kotru", 10}});
     face({{"Zeve", 5}});
@@ -272,7 +302,8 @@ TEST_F(BattleTest, TeleportEndsABattleWithoutDamageOrVictory) {
 
 TEST_F(BattleTest, ASixCreatureTrainerAndALeaderStayBeaten) {
     enterWith({{"Githiderk", 60}});
-    field(trainer(false), {{"Vigek", 4}, {"Zeve", 5}, {"Nosom", 6}, {"Krohind", 7}, {"Vabro", 8}, {"Koti", 9}});
+    field(trainer(false),
+          {{"Vigek", 4}, {"Zeve", 5}, {"Nosom", 6}, {"Krohind", 7}, {"Vabro", 8}, {"Koti", 9}});
     for (const bool leader : {false, true}) {
         const float gold = number("wallet", "gold");
         stepInto(trainer(leader));

@@ -12,6 +12,7 @@ void Biomes::describe(Schema<Biomes>& schema) {
     schema.field("Mountain", &Biomes::Mountain, required);
     schema.field("Nerelle", &Biomes::Nerelle, required);
     schema.field("Tamsk", &Biomes::Tamsk, required);
+    schema.field("Water", &Biomes::Water, required);
     schema.field("CurrentBiome", &Biomes::CurrentBiome);
     schema.method("SpawnBiomeStory", &Biomes::SpawnBiomeStory);
 }
@@ -52,8 +53,9 @@ const Prefab& Biomes::arenaOf(BiomeType biome) const {
         case BiomeType::Rocky:
             return Mountain;
         case BiomeType::NerelleGym:
-        case BiomeType::Water:
             return Nerelle;
+        case BiomeType::Water:
+            return Water;
         case BiomeType::TamskGym:
             return Tamsk;
         default:

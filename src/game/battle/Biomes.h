@@ -11,7 +11,7 @@ class Atmosphere;
 /// Makes the arena when a battle starts and removes it when it ends. It is kept across scenes.
 class Biomes : public Component {
 public:
-    Prefab Grass, Cave, Mountain, Nerelle, Tamsk;
+    Prefab Grass, Cave, Mountain, Nerelle, Tamsk, Water;
 
     static void describe(Schema<Biomes>& schema);
 
