@@ -20,6 +20,7 @@
 #include "world/helpers/Components.h"
 #include "world/movement/Components.h"
 #include "world/prototype/Components.h"
+#include "world/sandbox/Components.h"
 
 namespace tessaroon {
 
@@ -39,6 +40,7 @@ void Game::registerComponents(Registry& registry) {
     registerMenuComponents(registry);
     registerMovementComponents(registry);
     registerPrototypeComponents(registry);
+    registerSandboxComponents(registry);
     registerBattleComponents(registry);
     registerWorldComponents(registry);
     registerStoryComponents(registry);

@@ -1,5 +1,6 @@
 #include "world/movement/PitherkaMove.h"
 
+#include "physics/RoamingBody.h"
 #include "scene/Schema.h"
 
 namespace tessaroon {
@@ -10,11 +11,16 @@ void PitherkaMove::describe(Schema<PitherkaMove>& schema) {
 }
 
 void PitherkaMove::onEnable() {
+    body = object().get<RoamingBody>();
     start(RandomMovement(3));
 }
 
 void PitherkaMove::onStep() {
-    transform().moveBy(axes::forward * speed * deltaTime());
+    if (body) {
+        body->move(transform().forward() * speed * deltaTime());
+    } else {
+        transform().moveBy(axes::forward * speed * deltaTime());
+    }
     if (b)
         transform().setRotation(
             turnTowards(transform().rotation(), fromEuler({0, dir, 0}), deltaTime()));

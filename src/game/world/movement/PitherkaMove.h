@@ -4,6 +4,8 @@
 
 namespace tessaroon {
 
+class RoamingBody;
+
 /// A swimmer that goes round a square: always ahead, with a quarter turn every five seconds.
 class PitherkaMove : public Component {
 public:
@@ -21,6 +23,7 @@ private:
     /// Ends the steering.
     void XXXV() { b = false; }
 
+    Handle<RoamingBody> body;  ///< If it has one, that keeps it off the shore.
     bool b = false;    ///< True while it steers.
     float dir = 0;     ///< The heading that it steers for.
     float VBGH = -90;  ///< The heading from which the next is made.

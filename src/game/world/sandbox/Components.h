@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tessaroon {
+
+class Registry;
+
+void registerSandboxComponents(Registry& registry);
+
+}  // namespace tessaroon
