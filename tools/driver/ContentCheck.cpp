@@ -15,27 +15,31 @@
 #include "scene/Blueprints.h"
 #include "scene/Faults.h"
 #include "scene/Object.h"
+#include "scene/Registry.h"
 #include "scene/SceneBuilder.h"
 
 namespace tessaroon {
 
 namespace {
 
-/// Builds objects apart from any scene and has each of their components look itself over.
-void checkObjects(const std::vector<Blueprint>& blueprints, Context& context, Faults& faults) {
+using Visit = std::function<void(const Component&)>;
+
+/// Builds objects apart from any scene and visits each of their components.
+void visitObjects(const std::vector<Blueprint>& blueprints, Context& context, Faults& faults,
+                  const Visit& visit) {
     Object root(context, "");
     SceneBuilder builder(root, &faults);
     for (const Blueprint& blueprint : blueprints) builder.add(blueprint);
     builder.advance(1);
     for (const Object* object : root.subtree()) {
         for (const auto& component : object->components()) {
-            faults.attempt([&] { component->guarded([&] { component->validate(faults); }); });
+            faults.attempt([&] { component->guarded([&] { visit(*component); }); });
         }
     }
 }
 
 /// A prefab is checked where a scene uses it; one that is spawned must also stand on its own.
-void checkPrefabs(Context& context, Faults& faults) {
+void visitPrefabs(Context& context, Faults& faults, const Visit& visit) {
     Content& content = context.content();
     auto& blueprints = context.service<Blueprints>();
     for (const std::string& name : content.names("prefabs")) {
@@ -47,7 +51,8 @@ void checkPrefabs(Context& context, Faults& faults) {
     for (std::set<std::string> checked; checked != blueprints.templates();) {
         for (const std::string& name : std::set(blueprints.templates())) {
             if (!checked.insert(name).second) continue;
-            faults.attempt([&] { checkObjects({blueprints.prefab(name)}, context, faults); });
+            faults.attempt(
+                [&] { visitObjects({blueprints.prefab(name)}, context, faults, visit); });
         }
     }
 }
@@ -69,10 +74,11 @@ std::vector<std::string> checkContent(const std::string& contentFolder) {
     };
     faults.attempt([&] { content.path("scenes", Game::firstScene); });
     faults.attempt([&] { context.service<BlockLibrary>().check(faults); });
+    const Visit validate = [&](const Component& component) { component.validate(faults); };
     checkEach("scenes", [&](const std::string& name) {
-        checkObjects(context.service<Blueprints>().scene(name), context, faults);
+        visitObjects(context.service<Blueprints>().scene(name), context, faults, validate);
     });
-    faults.attempt([&] { checkPrefabs(context, faults); });
+    faults.attempt([&] { visitPrefabs(context, faults, validate); });
     checkEach("animations", [&](const std::string& name) {
         context.service<Controllers>().merged(Node::ofText(name));
     });
@@ -87,6 +93,22 @@ std::vector<std::string> checkContent(const std::string& contentFolder) {
     // Going through a reference that could not be resolved is only an echo of that fault.
     std::vector<std::string> errors = context.log.takeErrors();
     return faults.lines().empty() ? errors : faults.lines();
+}
+
+std::vector<std::string> unplacedComponents(const std::string& contentFolder) {
+    Context context(contentFolder, 0);
+    const Engine engine(context);
+    Game::registerComponents(context.registry());
+
+    std::vector<std::string> unplaced = context.registry().names();
+    const Visit strike = [&](const Component& component) {
+        std::erase(unplaced, component.type().name());
+    };
+    Faults faults;
+    for (const std::string& name : context.content().names("scenes"))
+        visitObjects(context.service<Blueprints>().scene(name), context, faults, strike);
+    visitPrefabs(context, faults, strike);
+    return unplaced;
 }
 
 }  // namespace tessaroon

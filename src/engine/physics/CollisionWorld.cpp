@@ -47,6 +47,13 @@ void forEachSolid(btDbvtBroadphase& tree, const Bounds& region, Layer layers, Vi
     tree.aabbTest(toBullet(region.min), toBullet(region.max), visitor);
 }
 
+/// Bullet keeps the contacts that it foresaw for fast bodies until its next step, even those of a
+/// body that is gone. This one can be told to drop them.
+struct Dynamics : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    using btDiscreteDynamicsWorld::releasePredictiveContacts;
+};
+
 }  // namespace
 
 struct CollisionWorld::Parts {
@@ -54,7 +61,7 @@ struct CollisionWorld::Parts {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase tree;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &tree, &solver, &configuration};
+    Dynamics world{&dispatcher, &tree, &solver, &configuration};
 };
 
 CollisionWorld::CollisionWorld() : parts(std::make_unique<Parts>()) {
@@ -130,6 +137,7 @@ void CollisionWorld::add(const Solid& solid, btRigidBody& body) {
 void CollisionWorld::remove(const Solid& solid, btRigidBody& body) {
     noteChange(solid);
     std::erase(moving, &solid);
+    parts->world.releasePredictiveContacts();
     parts->world.removeRigidBody(&body);
     std::erase(loose, &body);
     // Whatever rested on it has to fall.

@@ -4,6 +4,8 @@
 #include "animation/Animator.h"
 #include "audio/Audio.h"
 #include "input/Input.h"
+#include "physics/CollisionWorld.h"
+#include "physics/Physics.h"
 #include "render/Light.h"
 #include "render/Shape.h"
 #include "support/EngineTest.h"
@@ -194,6 +196,15 @@ TEST_F(WorldTest, DestroyerSparesOnlyTheNamePlayer) {
     wait(1);
     EXPECT_TRUE(scene.atPath("Player"));
     EXPECT_FALSE(scene.atPath("Twin"));
+}
+
+TEST_F(WorldTest, BallDestroyedAtSpeedLeavesNoContactBehind) {
+    build(R"(
+- {name: Pit, BoxCollider: {size: [9, 1, 9]}, Destroyer: {}}
+- {name: Ball, at: [0, 4, 0], Body: {velocity: [0, -20, 0]}, SphereCollider: {radius: 0.2}})");
+    wait(1);
+    EXPECT_FALSE(scene.atPath("Ball"));
+    EXPECT_TRUE(context.service<Physics>().world().touchingPairs().empty());
 }
 
 TEST_F(WorldTest, InsideOutShapeHoldsABlownUpBall) {

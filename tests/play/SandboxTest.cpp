@@ -1,0 +1,144 @@
+#include "scene/Scene.h"
+#include "support/PlayTest.h"
+#include "world/sandbox/Rarity.h"
+
+namespace tessaroon {
+namespace {
+
+TEST(Rarity, TiersAndCatchesComeAtTheirOdds) {
+    constexpr int draws = 200'000;
+    Random random(1);
+    std::array<double, 5> tiers{};
+    for (int count = 0; count < draws; ++count) tiers.at(rarity::drawTier(random)) += 250.0 / draws;
+    EXPECT_THAT(tiers, testing::Pointwise(testing::DoubleNear(0.5), {1, 210, 30, 8, 1}));
+
+    for (const auto& [ball, tier, chance] :
+         {std::tuple{1, 1, 0.31}, {1, 4, 0.172}, {4, 1, 0.365}}) {
+        double caught = 0;
+        for (int count = 0; count < draws; ++count)
+            caught += *rarity::drawCatch(random, ball, tier) ? 1 : 0;
+        EXPECT_NEAR(caught / draws, chance, 0.004) << ball << " at " << tier;
+    }
+    EXPECT_FALSE(rarity::drawCatch(random, 5, 1));
+    EXPECT_FALSE(rarity::drawCatch(random, 1, 0));
+}
+
+class SandboxTest : public PlayTest {
+protected:
+    SandboxTest() {
+        game->load("Brikvale");
+        game->wait(1);
+    }
+
+    std::size_t balls() { return game->find("Capsora").size(); }
+    bool there(const std::string& path) { return game->object(path).active(); }
+    Vec3 spotOf(const std::string& path) { return game->object(path).transform().position(); }
+    float distanceTo(const std::string& path) {
+        return glm::distance(spotOf(path), spotOf("Player"));
+    }
+
+    /// Throws with the aiming mark on the creature; true if the ball took it in.
+    bool hit(const std::string& path) {
+        game->face(path);
+        press("Throw");
+        game->wait(1);
+        return !there(path);
+    }
+};
+
+TEST_F(SandboxTest, BallsHitWhatIsAimedAtAndKeepItOrLetItGo) {
+    EXPECT_EQ(game->state().music, "Sandbox");
+    const std::string prey = "Wild/Jafark";
+    game->put(prey, "ZirvanMovement.speed", Node::ofNumber(0));
+    int escapes = 0;
+    for (; escapes < 30; ++escapes) {
+        const Vec3 spot = spotOf(prey);
+        ASSERT_TRUE(hit(prey));
+        game->wait(1.9);
+        ASSERT_FALSE(there(prey));
+        game->wait(0.8);
+        if (!there(prey)) break;
+        EXPECT_TRUE(shows("Jafark broke free!"));
+        EXPECT_LT(glm::distance(spotOf(prey), spot), 0.01F);
+        EXPECT_EQ(balls(), 0);
+    }
+    EXPECT_GT(escapes, 0) << "this seed no longer shows an escape";
+    EXPECT_TRUE(shows("You caught Jafark!") && shows("1 / 14"));
+    game->wait(10);
+    EXPECT_FALSE(there(prey));
+    EXPECT_EQ(balls(), 1);
+}
+
+TEST_F(SandboxTest, OnlyTheGreatBallIsThrownAndTheCompanionIsSpared) {
+    game->send("Player", "ChangeBall", {Node::ofNumber(1)});
+    press("Throw");
+    EXPECT_EQ(balls(), 0);
+    press("VoxelUI.ChangeBall(2)");
+    EXPECT_FALSE(hit("Companion"));
+    EXPECT_EQ(balls(), 1);
+}
+
+TEST_F(SandboxTest, TheLegendsKeepToTheLakeAndAreWithinReach) {
+    game->walk("PierEnd");
+    game->wait(2);
+    EXPECT_LT(distanceTo("Companion"), 6);
+    for (const char* legend : {"Wild/Pitherka", "Wild/Fuketh"}) {
+        const Vec3 first = spotOf(legend);
+        await(
+            legend, [&] { return distanceTo(legend) < 14 && hit(legend); }, 120);
+        game->wait(60);
+        EXPECT_EQ(spotOf(legend).y, first.y);
+        EXPECT_LT(glm::distance(spotOf(legend), first), 20);
+    }
+}
+
+TEST_F(SandboxTest, PadsLeadToTheSkyIsleAndBack) {
+    game->walk("WayUp");
+    EXPECT_GT(spotOf("Player").y, 15);
+    game->walk("SkyIsle/WayDown");
+    game->wait(1);
+    EXPECT_LT(spotOf("Player").y, 6);
+
+    // A running jump over the fence, towards the nearest cliffs, ends on the same spot.
+    const Vec3 landing = spotOf("Player");
+    game->walk("WayUp");
+    game->face("Rainbow");
+    press("Run");
+    game->stick({0, 1});
+    await(
+        "the jump",
+        [&] {
+            press("Jump");
+            return spotOf("Player").y < 10;
+        },
+        10);
+    EXPECT_LT(glm::distance(spotOf("Player"), landing), 3);
+}
+
+TEST_F(SandboxTest, PauseHoldsTheGameAndLeadsToTheMenu) {
+    press("Pause");
+    const Vec3 spot = spotOf("Wild/Pitherka");
+    game->wait(2);
+    EXPECT_EQ(spotOf("Wild/Pitherka"), spot);
+    press("Main menu");
+    awaitScene("One");
+    EXPECT_EQ(game->context().clock.holds, 0);
+}
+
+using RealWorldTest = PlayTest;
+
+TEST_F(RealWorldTest, EveryoneTalksAndThePlayerCanQuit) {
+    game->load("RealWorld");
+    const auto people = game->find("TriggerTalk");
+    ASSERT_FALSE(people.empty());
+    for (const FoundObject& person : people) {
+        EXPECT_TRUE(game->walk(person.path));
+        EXPECT_TRUE(shows(person.path + " : ")) << person.path;
+    }
+    press("Pause");
+    press("Quit");
+    EXPECT_TRUE(game->context().quitRequested);
+}
+
+}  // namespace
+}  // namespace tessaroon
