@@ -48,7 +48,7 @@ protected:
 
 TEST_F(SandboxTest, BallsHitWhatIsAimedAtAndKeepItOrLetItGo) {
     EXPECT_EQ(game->state().music, "Sandbox");
-    const std::string prey = "Wild/Jafark";
+    const std::string prey = "Wild/South/Herd/Jafark";
     game->put(prey, "ZirvanMovement.speed", Node::ofNumber(0));
     int escapes = 0;
     for (; escapes < 30; ++escapes) {
