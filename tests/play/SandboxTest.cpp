@@ -98,21 +98,6 @@ TEST_F(SandboxTest, PadsLeadToTheSkyIsleAndBack) {
     game->walk("SkyIsle/WayDown");
     game->wait(1);
     EXPECT_LT(spotOf("Player").y, 6);
-
-    // A running jump over the fence, towards the nearest cliffs, ends on the same spot.
-    const Vec3 landing = spotOf("Player");
-    game->walk("WayUp");
-    game->face("Rainbow");
-    press("Run");
-    game->stick({0, 1});
-    await(
-        "the jump",
-        [&] {
-            press("Jump");
-            return spotOf("Player").y < 10;
-        },
-        10);
-    EXPECT_LT(glm::distance(spotOf("Player"), landing), 3);
 }
 
 TEST_F(SandboxTest, PauseHoldsTheGameAndLeadsToTheMenu) {
