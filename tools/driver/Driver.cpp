@@ -70,11 +70,7 @@ void Driver::stick(Vec2 position) {
     context().service<Input>().holdStick(position);
 }
 
-void Driver::look(Vec2 pixels) {
-    if (!tryLook(pixels)) throw DriveError("a finger could not reach a look pad now");
-}
-
-bool Driver::tryLook(Vec2 pixels) {
+bool Driver::look(Vec2 pixels) {
     for (const Reachable& reachable : context().service<Display>().reachableControls()) {
         if (!dynamic_cast<LookPad*>(reachable.control)) continue;
         feed(FingerEvent{Phase::Down, lookingFinger, reachable.pixel});

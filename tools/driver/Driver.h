@@ -67,9 +67,8 @@ public:
     void frame();
     void wait(double seconds);
     void stick(Vec2 position);
-    void look(Vec2 pixels);
-    /// As `look`, but false in place of an error.
-    bool tryLook(Vec2 pixels);
+    /// False if a finger could not reach a look pad now.
+    bool look(Vec2 pixels);
     void touch(Vec2 pixel);
     void tap(const std::string& path);
     void key(const std::string& name);

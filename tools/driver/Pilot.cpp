@@ -22,6 +22,7 @@ namespace {
 
 /// How far short of its target, across and in height, a route may end and still count as a way.
 const Vec2 shortfall{3.5F, 8};
+constexpr double settlingTime = 2 * Clock::stepLength;  ///< For triggers to take notice.
 constexpr float cornerReach = 0.2F;
 constexpr float goalDrift = 1;  ///< A target that has moved this far is planned for again.
 constexpr float leastProgress = 0.2F;
@@ -83,7 +84,7 @@ void Pilot::place() {
     const auto ground = driver.context().service<Physics>().raycast(
         spot, -axes::up, Physics::endless, Layer::Scenery | Layer::Water);
     player->transform().setPosition(ground ? ground->point + hips : spot);
-    pause();
+    driver.wait(settlingTime);
 }
 
 bool Pilot::inControl() const {
@@ -167,7 +168,7 @@ void Pilot::head(Vec3 direction) {
 
 void Pilot::pause() {
     driver.stick({0, 0});
-    driver.wait(2 * Clock::stepLength);
+    driver.wait(settlingTime);
 }
 
 bool Pilot::turn(Vec2 degrees) {
@@ -175,7 +176,7 @@ bool Pilot::turn(Vec2 degrees) {
     if (!look || !look->running() || look->RotationSpeed == 0) return false;
     const float degreesPerPixel = look->RotationSpeed * Input::lookDegreesPerUnit /
                                   driver.context().service<Display>().scale();
-    return driver.tryLook(glm::clamp(degrees, -fastestTurn, fastestTurn) / degreesPerPixel);
+    return driver.look(glm::clamp(degrees, -fastestTurn, fastestTurn) / degreesPerPixel);
 }
 
 Vec3 Pilot::levelWayTo(Vec3 point) const {

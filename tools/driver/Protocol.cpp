@@ -135,7 +135,7 @@ void loadScene(const Exchange& x) {
 const std::map<std::string, void (*)(const Exchange&)> commands{
     {"wait", [](const Exchange& x) { x.driver.wait(x.node(1).number()); }},
     {"stick", [](const Exchange& x) { x.driver.stick(x.pair()); }},
-    {"look", [](const Exchange& x) { x.driver.look(x.pair()); }},
+    {"look", [](const Exchange& x) { x.answer["reached"] = x.driver.look(x.pair()); }},
     {"touch", [](const Exchange& x) { x.driver.touch(x.pair()); }},
     {"tap", [](const Exchange& x) { x.driver.tap(x.text(1)); }},
     {"key", [](const Exchange& x) { x.driver.key(x.text(1)); }},

@@ -6,6 +6,9 @@
 
 #include "base/Content.h"
 
+#include "scene/Context.h"
+#include "scene/Scene.h"
+
 namespace tessaroon {
 
 namespace {
@@ -21,6 +24,7 @@ Node listOf(Vector vector) {
 
 Object& resolveOrFail(const Node& reference, Object& owner) {
     Object* target = owner.resolve(reference.text());
+    if (!target) target = owner.context().scene().atPath(reference.text()).get();
     if (!target) reference.fail(fmt::format("there is no object '{}'", reference.text()));
     return *target;
 }

@@ -33,13 +33,17 @@ Placement Canvas::placement() const {
             .density = scale};
 }
 
+bool Canvas::inRangeOf(Vec3 eye) const {
+    return glm::distance(eye, transform().position()) <= range;
+}
+
 Bounds Canvas::bounds() {
     const float across = glm::length(worldSize() * Vec2(transform().scale())) * blocksPerUnit;
     return Bounds::around(transform().position(), Vec3{across / 2});
 }
 
 void Canvas::draw(const View& view, Pass pass) {
-    if (pass != Pass::Clear || glm::distance(view.eye, transform().position()) > range) return;
+    if (pass != Pass::Clear || !inRangeOf(view.eye)) return;
     Mat4 toWorld = transform().drawnMatrix();
     if (faceCamera) toWorld = compose(Vec3(toWorld[3]), view.rotation, transform().scale());
     service<Display>().drawInWorld(*this,

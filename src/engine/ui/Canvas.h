@@ -20,6 +20,8 @@ public:
     /// On the screen it is 1280 by 720 units, with more along one axis where there is room.
     Placement placement() const;
 
+    bool inRangeOf(Vec3 eye) const;
+
     Bounds bounds() override;
     void draw(const View& view, Pass pass) override;
 

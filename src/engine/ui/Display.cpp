@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "render/Camera.h"
 #include "scene/Object.h"
 #include "ui/Arrangement.h"
 #include "ui/Button.h"
@@ -139,6 +140,10 @@ void Display::remove(Canvas& canvas) {
 Widgets Display::layOutAll(bool inWorld) const {
     std::vector<Canvas*> sorted = canvases;
     std::erase_if(sorted, [inWorld](const Canvas* canvas) { return canvas->world != inWorld; });
+    if (const auto camera = inWorld ? Camera::main() : nullptr) {
+        const Vec3 eye = camera->transform().position();
+        std::erase_if(sorted, [eye](const Canvas* canvas) { return !canvas->inRangeOf(eye); });
+    }
     std::ranges::stable_sort(sorted, {}, &Canvas::order);
 
     Widgets widgets;

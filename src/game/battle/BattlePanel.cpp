@@ -30,10 +30,13 @@ void BattlePanel::describe(Schema<BattlePanel>& schema) {
     schema.field("BagButton", &BattlePanel::BagButton, required);
     schema.field("moveTxt", &BattlePanel::moveTxt, required);
     schema.field("battleText", &BattlePanel::battleText, required);
+    schema.field("clicks", &BattlePanel::clicks);
+    schema.field("canAttack", &BattlePanel::canAttack);
     schema.method("FightOpen", &BattlePanel::FightOpen);
     schema.method("Fight", &BattlePanel::Fight);
     schema.method("AlFunc", &BattlePanel::AlFunc);
     schema.method("AltFunc", &BattlePanel::AltFunc);
+    schema.method("Translate", &BattlePanel::Translate);
 }
 
 void BattlePanel::onWake() {

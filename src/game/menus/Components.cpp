@@ -6,7 +6,6 @@
 #include "menus/MenuLanguage.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuScreen.h"
-#include "menus/MenuStation.h"
 #include "menus/MenuUI.h"
 #include "menus/PartyOverview.h"
 #include "menus/ScreenOne.h"
@@ -24,7 +23,6 @@ void registerMenuComponents(Registry& registry) {
     registry.add<MenuLanguage>("MenuLanguage");
     registry.add<MenuManager>("MenuManager");
     registry.add<MenuScreen>("MenuScreen");
-    registry.add<MenuStation>("MenuStation");
     registry.add<MenuUI>("MenuUI");
     registry.add<PartyOverview>("PartyOverview");
     registry.add<ScreenOne>("ScreenOne");

@@ -36,6 +36,8 @@ void MenuManager::describe(Schema<MenuManager>& schema) {
     schema.field("diamondsTxt", &MenuManager::diamondsTxt, required);
     schema.field("woodSFX", &MenuManager::woodSFX);
     schema.field("battleSong", &MenuManager::battleSong);
+    schema.field("menuIndex", &MenuManager::menuIndex);
+    schema.field("twoD", &MenuManager::twoD);
     schema.method("Adventure", &MenuManager::Adventure);
     schema.method("Inventory", &MenuManager::Inventory);
     schema.method("DailyReward", &MenuManager::DailyReward);
@@ -53,6 +55,8 @@ void MenuManager::describe(Schema<MenuManager>& schema) {
     schema.method("GoPlayer", &MenuManager::GoPlayer);
     schema.method("UpdateCurrency", &MenuManager::UpdateCurrency);
     schema.answer("Achievements", [](MenuManager& /*self*/) {});  // There are none yet.
+    schema.method("MiniGames", &MenuManager::MiniGames);
+    schema.method("TranslateTexts", &MenuManager::TranslateTexts);
 }
 
 void MenuManager::onWake() {
@@ -155,7 +159,11 @@ void MenuManager::DailyReward() {
 }
 
 void MenuManager::VdrCheck() {
-    openPanel(partyMembers(savedParty()).size() > 1 ? *ui->vdrPanel : *ui->noVdr);
+    openPanel(savedParty().at(1).empty() ? *ui->noVdr : *ui->vdrPanel);
+}
+
+void MenuManager::MiniGames() {
+    openPanel(*ui->miniGamesPanel);
 }
 
 void MenuManager::Events() {

@@ -35,6 +35,7 @@ public:
     void DailyReward();
     /// The party, or a hint while there is only the starter.
     void VdrCheck();
+    void MiniGames();
     void Events();
     /// With its own music, until `PlayNorm`.
     void Battlee();

@@ -48,6 +48,7 @@ void MenuUI::describe(Schema<MenuUI>& schema) {
     schema.field("currencyPanel", &MenuUI::currencyPanel, required);
     schema.field("panel2D", &MenuUI::panel2D, required);
     schema.field("eventPanel", &MenuUI::eventPanel, required);
+    schema.field("miniGamesPanel", &MenuUI::miniGamesPanel, required);
     schema.field("cc", &MenuUI::cc, required);
     schema.field("rotSpeedTxt", &MenuUI::rotSpeedTxt, required);
     schema.field("rotSpeedSlider", &MenuUI::rotSpeedSlider, required);

@@ -24,6 +24,7 @@ public:
     Handle<Object> currencyPanel;
     Handle<Object> panel2D;
     Handle<Object> eventPanel;
+    Handle<Object> miniGamesPanel;
     Handle<Text> cc;  ///< The tour's captions.
     Handle<Text> rotSpeedTxt;
     Handle<Slider> rotSpeedSlider;

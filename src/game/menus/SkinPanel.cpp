@@ -44,6 +44,8 @@ void SkinPanel::describe(Schema<SkinPanel>& schema) {
     schema.field("CurIMG", &SkinPanel::CurIMG, required);
     schema.field("EquipButton", &SkinPanel::EquipButton, required);
     schema.field("choices", &SkinPanel::choices, required);
+    schema.field("currentCharacter", &SkinPanel::currentCharacter);
+    schema.field("CharacterToBuy", &SkinPanel::CharacterToBuy);
     schema.method("ChangeCharacter", &SkinPanel::ChangeCharacter);
     schema.method("EquipPerson", &SkinPanel::EquipPerson);
 }

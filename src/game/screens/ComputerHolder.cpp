@@ -20,7 +20,9 @@ namespace tessaroon {
 void ComputerHolder::describe(Schema<ComputerHolder>& schema) {
     schema.field("currentscreen", &ComputerHolder::currentscreen);
     schema.field("sidePanelanim", &ComputerHolder::sidePanelanim, required);
-    schema.field("pages", &ComputerHolder::pages, required);
+    schema.field("one", &ComputerHolder::one, required);
+    schema.field("two", &ComputerHolder::two, required);
+    schema.field("three", &ComputerHolder::three, required);
     schema.field("cell", &ComputerHolder::cell, required);
     schema.field("unknown", &ComputerHolder::unknown);
     schema.field("sidePanel", &ComputerHolder::sidePanel, required);
@@ -30,6 +32,7 @@ void ComputerHolder::describe(Schema<ComputerHolder>& schema) {
     schema.method("SwitchScreen", &ComputerHolder::SwitchScreen);
     schema.method("PanelGO", &ComputerHolder::PanelGO);
     schema.method("CheckOneScreen", &ComputerHolder::CheckOneScreen);
+    schema.method("D", &ComputerHolder::D);
 }
 
 void ComputerHolder::onWake() {
@@ -37,9 +40,9 @@ void ComputerHolder::onWake() {
     for (const Species& species : allSpecies()) {
         if (species.can(Species::Owned)) grid.push_back({std::string(species.name), {}});
     }
-    const std::size_t perPage = (grid.size() + pages.size() - 1) / pages.size();
+    const std::size_t perPage = (grid.size() + pages().size() - 1) / pages().size();
     for (std::size_t i = 0; i < grid.size(); ++i) {
-        Object& made = scene().spawn(cell, {pages.at(i / perPage)->child("Grid").get(), {}, {}});
+        Object& made = scene().spawn(cell, {pages().at(i / perPage)->child("Grid").get(), {}, {}});
         made.name = grid[i].species;
         made.getBelow<Button>()->onPress.list = {{object(), "Current", Node::ofText(made.name)}};
         grid[i].cell = made;
@@ -121,9 +124,9 @@ void ComputerHolder::SwitchScreen(const std::string& direction) {
 }
 
 void ComputerHolder::showPage(int page) {
-    if (page < 1 || page > std::ssize(pages)) return;
+    if (page < 1 || page > std::ssize(pages())) return;
     currentscreen = page;
-    for (int i = 0; i < std::ssize(pages); ++i) pages.at(i)->setActive(i + 1 == page);
+    for (int i = 0; i < std::ssize(pages()); ++i) pages().at(i)->setActive(i + 1 == page);
 }
 
 }  // namespace tessaroon

@@ -19,7 +19,7 @@ class ComputerHolder : public Component {
 public:
     int currentscreen = 0;  ///< The page shown, from 1.
     Handle<Animator> sidePanelanim;
-    std::array<Handle<Object>, 3> pages;
+    Handle<Object> one, two, three;  ///< The pages.
     Prefab cell;     ///< One place of the grid: a Button with an Image, and a Text for the name.
     Sprite unknown;  ///< Shown for a species that is not owned.
     std::array<Handle<Button>, 6> sidePanel;  ///< The party's slots.
@@ -51,6 +51,7 @@ private:
     void onEnable() override;
 
     Routine CheckPanelScreen(int panel, std::string name);
+    std::array<Handle<Object>, 3> pages() const { return {one, two, three}; }
     void showPage(int page);
     bool inStorage(const std::string& species) const;
 

@@ -102,6 +102,7 @@ Part& partOf(const Object& whole, std::string_view name) {
 void InventoryUI::describe(Schema<InventoryUI>& schema) {
     schema.field("PopUp", &InventoryUI::PopUp, required);
     schema.field("paid", &InventoryUI::paid);
+    schema.field("curIAP", &InventoryUI::curIAP);
     schema.method("ChangeItem", &InventoryUI::ChangeItem);
     schema.method("BBuy", &InventoryUI::BBuy);
     schema.answer("Potion", [](InventoryUI& /*self*/) { Ads::Potion(); });

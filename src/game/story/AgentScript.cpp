@@ -14,6 +14,7 @@ namespace tessaroon {
 void AgentScript::describe(Schema<AgentScript>& schema) {
     schema.field("block", &AgentScript::block, required);
     schema.field("body", &AgentScript::body, required);
+    schema.method("Give", &AgentScript::Give);
 }
 
 void AgentScript::onStart() {

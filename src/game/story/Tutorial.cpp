@@ -61,6 +61,7 @@ void Tutorial::describe(Schema<Tutorial>& schema) {
     schema.field("choseZRV", &Tutorial::choseZRV);
     schema.field("currentZirvan", &Tutorial::currentZirvan);
     schema.field("skip", &Tutorial::skip);
+    schema.field("currentZirvanGO", &Tutorial::currentZirvanGO);
     schema.method("One", &Tutorial::One);
     schema.method("Two", &Tutorial::Two);
     schema.method("Three", &Tutorial::Three);
@@ -73,6 +74,11 @@ void Tutorial::describe(Schema<Tutorial>& schema) {
     schema.method("Continue", &Tutorial::Continue);
     schema.method("Failed", &Tutorial::Failed);
     schema.method("ClearText", &Tutorial::ClearText);
+    schema.method("PickVandrel", &Tutorial::PickVandrel);
+    schema.method("CheckZirvan", &Tutorial::CheckZirvan);
+    schema.method("CheckEnemyZirvan", &Tutorial::CheckEnemyZirvan);
+    schema.method("StopPlayer", &Tutorial::StopPlayer);
+    schema.method("GoPlayer", &Tutorial::GoPlayer);
 }
 
 void Tutorial::onWake() {

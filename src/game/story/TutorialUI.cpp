@@ -58,12 +58,16 @@ void TutorialUI::describe(Schema<TutorialUI>& schema) {
     schema.field("rotSpeedTxt", &TutorialUI::rotSpeedTxt, required);
     schema.field("sensitivity", &TutorialUI::sensitivity, required);
     schema.field("blk", &TutorialUI::blk, required);
+    schema.field("rewarded", &TutorialUI::rewarded);
+    schema.field("trying", &TutorialUI::trying);
+    schema.field("cantWatch", &TutorialUI::cantWatch);
     schema.method("Reward", &TutorialUI::Reward);
     schema.method("R", &TutorialUI::R);
     schema.method("Next", &TutorialUI::Next);
     schema.method("TryAd", &TutorialUI::TryAd);
     schema.method("Lose", &TutorialUI::Lose);
     schema.method("OnSensChange", &TutorialUI::OnSensChange);
+    schema.method("Txt", &TutorialUI::Txt);
 }
 
 void TutorialUI::onStart() {

@@ -56,6 +56,8 @@ void CanvasHolder::describe(Schema<CanvasHolder>& schema) {
     schema.field("QRepelS", &CanvasHolder::QRepelS);
     schema.field("BadgePanel", &CanvasHolder::BadgePanel, required);
     schema.field("ZirvanPanel", &CanvasHolder::ZirvanPanel, required);
+    schema.field("maxRepelTime", &CanvasHolder::maxRepelTime);
+    schema.field("repel", &CanvasHolder::repel);
     schema.method("UseRepel", &CanvasHolder::UseRepel);
     schema.method("CheckInventory", &CanvasHolder::CheckInventory);
     schema.method("BadgePanelToggle", &CanvasHolder::BadgePanelToggle);

@@ -22,6 +22,7 @@ void CenterTrigger::describe(Schema<CenterTrigger>& schema) {
     schema.field("slotSound", &CenterTrigger::slotSound);
     schema.field("healSound", &CenterTrigger::healSound);
     schema.method("Checker", &CenterTrigger::Checker);
+    schema.method("T", &CenterTrigger::T);
 }
 
 void CenterTrigger::Checker(int slot) {

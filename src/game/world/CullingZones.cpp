@@ -6,6 +6,7 @@ namespace tessaroon {
 
 void TriggerObjec::describe(Schema<TriggerObjec>& schema) {
     schema.field("GOToSetFalse", &TriggerObjec::GOToSetFalse, required);
+    schema.field("inside", &TriggerObjec::inside);
 }
 
 void TriggerObjec::onFrame() {
@@ -15,6 +16,7 @@ void TriggerObjec::onFrame() {
 void TriggerOptimize::describe(Schema<TriggerOptimize>& schema) {
     schema.field("Option", &TriggerOptimize::Option);
     schema.field("GO", &TriggerOptimize::GO);
+    schema.field("InTrigger", &TriggerOptimize::InTrigger);
 }
 
 Routine TriggerOptimize::settleOutside() {

@@ -14,6 +14,7 @@ void TriggerMessage::describe(Schema<TriggerMessage>& schema) {
     schema.field("GO", &TriggerMessage::GO);
     schema.field("destroy", &TriggerMessage::destroy);
     schema.field("NoExitMSG", &TriggerMessage::NoExitMSG);
+    schema.field("clearance", &TriggerMessage::clearance);
 }
 
 void TriggerMessage::onStart() {
@@ -22,12 +23,21 @@ void TriggerMessage::onStart() {
 }
 
 void TriggerMessage::onTriggerEnter(Object& other) {
-    if (!other.hasTag(TagName)) return;
+    if (!other.hasTag(TagName) || occupied) return;
+    if (clearance > 0) start(awaitClearance(other.transform()));
     GO->send(Message);
     if (destroy) {
         setEnabled(false);
         object().destroy();
     }
+}
+
+Routine TriggerMessage::awaitClearance(Handle<Transform> entrant) {
+    const auto distance = [&] { return glm::distance(entrant->position(), transform().position()); };
+    const float clear = distance() + clearance;
+    occupied = true;
+    while (entrant && distance() < clear) co_await nextFrame;
+    occupied = false;
 }
 
 void TriggerMessage::onTriggerExit(Object& other) {

@@ -16,6 +16,9 @@ public:
     Handle<Object> GO;     ///< The receiver; the scene's manager unless set.
     bool destroy = false;  ///< The trigger goes after the first entry.
     bool NoExitMSG = false;
+    /// If set, it fires again only once the entrant has been that much further away. Lingering at
+    /// the edge, or being hidden and shown inside, then does not count.
+    float clearance = 0;
 
     static void describe(Schema<TriggerMessage>& schema);
 
@@ -24,6 +27,9 @@ private:
     void onTriggerEnter(Object& other) override;
     void onTriggerExit(Object& other) override;
     void validate(Faults& faults) const override;
+    Routine awaitClearance(Handle<Transform> entrant);
+
+    bool occupied = false;
 };
 
 }  // namespace tessaroon

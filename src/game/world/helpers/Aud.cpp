@@ -9,6 +9,7 @@ namespace tessaroon {
 void Aud::describe(Schema<Aud>& schema) {
     schema.field("sfx", &Aud::sfx);
     schema.method("PlaySFX", &Aud::PlaySFX);
+    schema.method("CheckSFX", &Aud::CheckSFX);
 }
 
 void Aud::onStart() {

@@ -28,6 +28,10 @@ void FirstPersonController::describe(Schema<FirstPersonController>& schema) {
     schema.field("walk", &FirstPersonController::walk);
     schema.field("bikeAnim", &FirstPersonController::bikeAnim);
     schema.field("ControlType", &FirstPersonController::ControlType);
+    schema.field("isGrounded", &FirstPersonController::isGrounded);
+    schema.field("raised", &FirstPersonController::raised);
+    schema.field("running", &FirstPersonController::running);
+    schema.field("biking", &FirstPersonController::biking);
     schema.method("Run", &FirstPersonController::Run);
     schema.method("Bike", &FirstPersonController::Bike);
     schema.method("PlayerJump", &FirstPersonController::PlayerJump);

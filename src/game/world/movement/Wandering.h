@@ -20,6 +20,7 @@ protected:
     static void describeWandering(Schema<Derived>& schema) {
         schema.field("anim", &Wandering::anim);
         schema.field("speed", &Wandering::speed);
+        schema.field("move", &Wandering::move);
     }
 
     void onEnable() override;

@@ -21,6 +21,8 @@ void TestPlayer::describe(Schema<TestPlayer>& schema) {
     schema.field("Load", &TestPlayer::Load);
     schema.field("BattleText", &TestPlayer::BattleText);
     schema.field("sfx", &TestPlayer::sfx);
+    schema.field("isGrounded", &TestPlayer::isGrounded);
+    schema.field("running", &TestPlayer::running);
     schema.method("Run", &TestPlayer::Run);
     schema.method("PlayerJump", &TestPlayer::PlayerJump);
     schema.method("Throw", &TestPlayer::Throw);
