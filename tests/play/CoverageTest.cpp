@@ -30,7 +30,7 @@ void gatherSceneNames(const std::filesystem::path& folder, std::set<std::string>
 TEST(Coverage, EveryComponentWithBehaviourHasAPlace) {
     // The boot makes the object of ZirvanStats in code; the others do nothing.
     EXPECT_THAT(unplacedComponents(contentFolder),
-                testing::IsSubsetOf({"AudioBattle", "Computer", "Move", "Moves", "ZirvanStats"}));
+                testing::IsSubsetOf({"AudioBattle", "Move", "Moves", "ZirvanStats"}));
 }
 
 TEST(Coverage, EverySceneThatTheGameCanLoadExists) {

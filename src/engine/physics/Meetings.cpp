@@ -11,6 +11,10 @@ bool holds(const std::vector<Meetings::Pair>& pairs, const Meetings::Pair& pair)
     return std::find(pairs.begin(), pairs.end(), pair) != pairs.end();
 }
 
+Meetings::Pair pairOf(Object& first, Object& second) {
+    return {first, second, first.activation(), second.activation()};
+}
+
 void tell(const Meetings::Pair& pair, Contact contact) {
     pair.first->report(contact, *pair.second);
     pair.second->report(contact, *pair.first);
@@ -24,8 +28,12 @@ bool Meetings::Pair::current() const {
 }
 
 void Meetings::note(Object& first, Object& second) {
-    Pair pair{first, second, first.activation(), second.activation()};
+    Pair pair = pairOf(first, second);
     if (&first != &second && !holds(now, pair)) now.push_back(std::move(pair));
+}
+
+bool Meetings::metInLastStep(Object& first, Object& second) const {
+    return holds(before, pairOf(first, second));
 }
 
 void Meetings::reportAsTriggers() {

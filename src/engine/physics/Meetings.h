@@ -25,6 +25,8 @@ public:
     /// Counts a pair in for this step, once however often it is named.
     void note(Object& first, Object& second);
 
+    bool metInLastStep(Object& first, Object& second) const;
+
     /// These end the step. Both objects of a pair are told, in the order of noting, and all exits
     /// come before any entry.
     void reportAsTriggers();

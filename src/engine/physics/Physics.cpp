@@ -10,6 +10,9 @@
 namespace tessaroon {
 namespace {
 
+/// How far beyond its edge a trigger keeps a visitor, so that a shuffle there is no new entry.
+constexpr float triggerGrip = 0.4F;
+
 /// The capsule that stands for a solid when it visits a trigger.
 Capsule capsuleWithin(const Bounds& bounds) {
     const Vec3 half = bounds.size() / 2.F;
@@ -74,9 +77,13 @@ void Physics::noteCollision(const Solid& a, const Solid& b) {
 
 void Physics::noteTriggersAround(const Solid& visitor) {
     const Capsule body = capsuleWithin(visitor.bounds());
-    for (const Solid* volume : space->solidsIn(body.bounds(), Layer::Trigger))
-        if (volume->deepestOverlap(body))
-            triggers.note(volume->collider.subject(), visitor.collider.subject());
+    const Capsule held{body.center, body.radius + triggerGrip, body.halfCore};
+    Object& guest = visitor.collider.subject();
+    for (const Solid* volume : space->solidsIn(held.bounds(), Layer::Trigger)) {
+        Object& zone = volume->collider.subject();
+        if (volume->deepestOverlap(triggers.metInLastStep(zone, guest) ? held : body))
+            triggers.note(zone, guest);
+    }
 }
 
 }  // namespace tessaroon

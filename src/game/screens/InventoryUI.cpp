@@ -6,6 +6,7 @@
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "core/Ads.h"
+#include "core/Catalogue.h"
 #include "core/IAP.h"
 #include "core/Translated.h"
 #include "scene/Schema.h"
@@ -129,6 +130,7 @@ void InventoryUI::ChangeItem(const Handle<Button>& b) {
 }
 
 void InventoryUI::BBuy() {
+    if (!priceOf(curIAP)) return;
     const int before = IAP::GetDataInt(curIAP);
     IAP::Buy(curIAP);
     const bool bought = IAP::GetDataInt(curIAP) > before;

@@ -66,6 +66,7 @@ void EventManager::describe(Schema<EventManager>& schema) {
     schema.field("cc", &EventManager::cc, required);
     schema.field("blk", &EventManager::blk, required);
     schema.field("jlasg", &EventManager::jlasg, required);
+    schema.field("confirmed", &EventManager::confirmed);
     schema.method("Talk", &EventManager::Talk);
     schema.method("Yes", &EventManager::Yes);
     schema.method("Cancel", &EventManager::Cancel);

@@ -55,6 +55,11 @@ void Movie1::describe(Schema<Movie1>& schema) {
     schema.field("Badge1", &Movie1::Badge1, required);
     schema.field("canvas", &Movie1::canvas, required);
     schema.field("bar", &Movie1::bar, required);
+    schema.field("maxVal", &Movie1::maxVal);
+    schema.field("currentVal", &Movie1::currentVal);
+    schema.method("X", &Movie1::X);
+    schema.method("CH", &Movie1::CH);
+    schema.method("Initialize", &Movie1::Initialize);
 }
 
 void Movie1::CurrentVal(float value) {
@@ -147,7 +152,8 @@ Routine Movie1::award() {
     blk->fadeTo(0, 1s);
     show({regScreen, four});
     caption(*bttleTxt, "... and earn badges!");
-    const Handle<Object> popUp = spawnBadgePopUp(BadgeWinnerPref, canvas->object(), "Rock", RockBadge);
+    const Handle<Object> popUp =
+        spawnBadgePopUp(BadgeWinnerPref, canvas->object(), "Rock", RockBadge);
     co_await 5s;
     popUp->get<Animator>()->play("BadgeDelete");
     bttleTxt->fadeTo(0, 1s);

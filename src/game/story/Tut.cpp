@@ -40,6 +40,7 @@ void Tut::describe(Schema<Tut>& schema) {
     schema.method("K", &Tut::K);
     schema.method("V", &Tut::V);
     schema.method("Z", &Tut::Z);
+    schema.method("X", &Tut::X);
 }
 
 void Tut::onStart() {

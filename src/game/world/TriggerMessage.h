@@ -16,8 +16,8 @@ public:
     Handle<Object> GO;     ///< The receiver; the scene's manager unless set.
     bool destroy = false;  ///< The trigger goes after the first entry.
     bool NoExitMSG = false;
-    /// If set, it fires again only once the entrant has been that much further away. Lingering at
-    /// the edge, or being hidden and shown inside, then does not count.
+    /// If set, it fires again only once the entrant has been that much further away, so that
+    /// being hidden and shown inside is no new entry.
     float clearance = 0;
 
     static void describe(Schema<TriggerMessage>& schema);

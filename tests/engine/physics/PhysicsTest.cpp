@@ -144,6 +144,15 @@ TEST_F(PhysicsTest, BoxesOfOneObjectAreOneTrigger) {
     EXPECT_THAT(heard(), ElementsAre("Grass enter Player", "Grass exit Player"));
 }
 
+TEST_F(PhysicsTest, AShuffleAtATriggersEdgeIsOneVisit) {
+    build({}, "- {name: Zone, at: [3, 1, 0], Witness: {}, BoxCollider: {size: 2, trigger: true}}");
+    for (const float x : {1.6F, 1.8F, 1.5F, 1.8F, 1.0F}) {
+        player().transform().setPosition({x, 1, 0});
+        steps(2);
+    }
+    EXPECT_THAT(heard(), ElementsAre("Zone enter Player", "Zone exit Player"));
+}
+
 TEST_F(PhysicsTest, TogglingMovingAndTeleportingLeaveNoStaleOverlap) {
     build({}, "- {name: Zone, active: false, Witness: {}, BoxCollider: {size: 4, trigger: true}}");
     player().object().add<Witness>();

@@ -138,7 +138,8 @@ TEST_F(DisplayTest, ShownTextsAreThoseThatCanBeRead) {
         "{name: C, Text: {text: faded, alpha: 0}}, {name: D, Text: {text: off}, active: false},"
         "{name: E, Text: {text: disabled, enabled: false}}, {name: F, Text: {text: tiny}, scale: "
         "0},"
-        "{name: G, Canvas: {world: true}, Text: {text: sign}}");
+        "{name: G, Canvas: {world: true}, Text: {text: sign}}, {name: Eye, Camera: {}},"
+        "{name: H, at: [0, 0, 9], Canvas: {world: true, range: 8}, Text: {text: distant}}");
     EXPECT_THAT(display.shownTexts(), ElementsAre("sign", "plain"));
 }
 

@@ -20,6 +20,7 @@ void Capsora::describe(Schema<Capsora>& schema) {
     schema.field("ParticlePrefab", &Capsora::ParticlePrefab, required);
     schema.field("caughtEffect", &Capsora::caughtEffect, required);
     schema.field("puffEffect", &Capsora::puffEffect, required);
+    schema.field("CapturedZRV", &Capsora::CapturedZRV);
     schema.method("Check", &Capsora::Check);
     schema.method("Capture", &Capsora::Capture);
 }
@@ -45,7 +46,8 @@ void Capsora::Check(const std::string& c) {
 }
 
 void Capsora::Rate(int v, int CaptureChance) {
-    if (const auto holds = rarity::drawCatch(random(), v, CaptureChance)) start(Capture(*holds ? 1 : 0));
+    if (const auto holds = rarity::drawCatch(random(), v, CaptureChance))
+        start(Capture(*holds ? 1 : 0));
 }
 
 Routine Capsora::Capture(int i) {
