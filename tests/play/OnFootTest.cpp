@@ -44,6 +44,7 @@ protected:
         }
         for (const FoundObject& relay : game->find("TriggerMessage")) {
             game->put(relay.path, "TriggerMessage.Message", Node::ofText("TextFree"));
+            game->put(relay.path, "TriggerMessage.GO", Node::ofText("/Manager"));
         }
         for (const FoundObject& exit : game->find("EndScene")) {
             game->put(exit.path, "BoxCollider.enabled", Node::ofScalar("false"));
