@@ -4,8 +4,9 @@
 #include "animation/Components.h"
 #include "audio/Audio.h"
 #include "audio/Components.h"
-#include "input/Input.h"
+#include "base/Heap.h"
 #include "blocks/Components.h"
+#include "input/Input.h"
 #include "navigation/Components.h"
 #include "physics/Components.h"
 #include "physics/Physics.h"
@@ -19,6 +20,7 @@
 namespace tessaroon {
 
 Engine::Engine(Context& shared) : context(shared) {
+    keepFreedMemory();
     registerPhysicsComponents(context.registry());
     registerNavigationComponents(context.registry());
     registerAnimationComponents(context.registry());
@@ -42,7 +44,9 @@ void Engine::advance(double realSeconds) {
     }
     scene.runFrame();
     context.service<Animation>().advance();
+    const int loads = scene.loads();
     scene.endFrame();
+    if (scene.loads() != loads) returnFreedMemory();
     context.service<Audio>().update();
 }
 

@@ -78,8 +78,10 @@ void main() {
 )";
 
 gl::Program variant(std::string_view name) {
-    const std::string head = fmt::format("#define {}\n#define PLANT_RANGE {:.1f}\n", name, plantRange);
-    gl::Program program = worldProgram(head + std::string(vertexShader), head + std::string(fragmentShader));
+    const std::string head =
+        fmt::format("#define {}\n#define PLANT_RANGE {:.1f}\n", name, plantRange);
+    gl::Program program =
+        worldProgram(head + std::string(vertexShader), head + std::string(fragmentShader));
     program.use();
     program.set("lights", 1);
     return program;
@@ -87,18 +89,15 @@ gl::Program variant(std::string_view name) {
 
 }  // namespace
 
-BlockShaders::BlockShaders() : solid(variant("SOLID")), plants(variant("PLANTS")), water(variant("WATER")) {}
+BlockShaders::BlockShaders()
+    : solid(variant("SOLID")), plants(variant("PLANTS")), water(variant("WATER")) {}
 
 void BlockShaders::bind(const std::vector<BlockTexture>& textures) {
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, *textureArray);
-    if (uploaded == textures.size()) return;
-    uploaded = textures.size();
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, blockTextureSize, blockTextureSize,
-                 static_cast<GLsizei>(uploaded), 0, GL_RGBA, GL_UNSIGNED_BYTE, textures.data());
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    const auto layers = static_cast<int>(textures.size());
+    if (!uploaded || uploaded->layers() != layers) {
+        uploaded.emplace(blockTextureSize, layers, textures.data());
+    }
+    uploaded->bind();
 }
 
 }  // namespace tessaroon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "blocks/BlockKind.h"
@@ -24,8 +25,7 @@ public:
     const gl::Program water;
 
 private:
-    gl::Name textureArray{glGenTextures, glDeleteTextures};
-    std::size_t uploaded = 0;
+    std::optional<gl::TextureArray> uploaded;
 };
 
 }  // namespace tessaroon

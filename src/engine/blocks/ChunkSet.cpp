@@ -2,6 +2,7 @@
 
 #include <glm/matrix.hpp>
 
+#include "base/Parallel.h"
 #include "blocks/BlockShaders.h"
 #include "render/Lighting.h"
 #include "render/View.h"
@@ -14,8 +15,9 @@ constexpr int chunkSize = 16;
 /// How far a roof or a detail is taken to reach out of its chunk before that is meshed.
 constexpr float overhang = 12;
 constexpr float fineRange = 36;
-/// Chunks further away than this many times the view's range are dropped.
-constexpr float keptRanges = 1.6F;
+/// How far beyond the view's range chunks are meshed, and how far they are kept.
+constexpr float preparedBeyond = 4;
+constexpr float keptBeyond = 28;
 
 }  // namespace
 
@@ -45,7 +47,8 @@ ChunkSet::ChunkSet(const BlockGrid& blocks) : grid(blocks) {
     for (int z = all.low.z; z < all.high.z; z += chunkSize) {
         for (int x = all.low.x; x < all.high.x; x += chunkSize) {
             const ColumnArea area{{x, z}, {x + chunkSize, z + chunkSize}};
-            chunks.push_back({area.within(all), boxOver(area, grid.levels()).grown({overhang, 0, overhang})});
+            chunks.push_back(
+                {area.within(all), boxOver(area, grid.levels()).grown({overhang, 0, overhang})});
         }
     }
     for (const BlockBox& lamp : grid.lamps) {
@@ -53,19 +56,50 @@ ChunkSet::ChunkSet(const BlockGrid& blocks) : grid(blocks) {
     }
 }
 
-void ChunkSet::findVisible(const View& view, const Mat4& toWorld) {
+ChunkSet::Meshed ChunkSet::mesh(const std::vector<Chunk*>& wanted) const {
+    Meshed meshed(wanted.size());
+    inParallel(wanted.size(), [&](std::size_t i) {
+        meshed[i] = {wanted[i], meshChunk(grid, wanted[i]->area, Lighting{}.toSun)};
+    });
+    return meshed;
+}
+
+void ChunkSet::upload(Meshed meshed) {
+    for (auto& [chunk, source] : meshed) {
+        if (chunk->uploaded) continue;
+        chunk->bounds = source.layout.bounds;
+        chunk->uploaded.emplace(std::move(source));
+    }
+}
+
+std::vector<ChunkSet::Chunk*> ChunkSet::lookAround(const View& view, const Mat4& toWorld) {
+    std::vector<Chunk*> missing;
+    Chunk* next = nullptr;
     visible.clear();
     for (Chunk& chunk : chunks) {
         if (chunk.bounds.empty()) continue;
         const Bounds inWorld = chunk.bounds.transformed(toWorld);
         chunk.distance = inWorld.distanceTo(view.eye);
-        if (chunk.distance > view.lens.range * keptRanges) chunk.uploaded.reset();
-        if (!view.sees(inWorld)) continue;
-        if (!chunk.uploaded) {
-            chunk.uploaded.emplace(meshChunk(grid, chunk.area, Lighting{}.toSun));
-            chunk.bounds = chunk.uploaded->layout.bounds;
+        if (chunk.distance > view.lens.range + keptBeyond) chunk.uploaded.reset();
+        if (view.sees(inWorld)) {
+            (chunk.uploaded ? visible : missing).push_back(&chunk);
+        } else if (!chunk.uploaded && chunk.distance < view.lens.range + preparedBeyond) {
+            if (!next || chunk.distance < next->distance) next = &chunk;
         }
-        visible.push_back(&chunk);
+    }
+    if (next && !coming.valid()) {
+        coming = std::async(std::launch::async, &ChunkSet::mesh, this, std::vector{next});
+    }
+    return missing;
+}
+
+void ChunkSet::findVisible(const View& view, const Mat4& toWorld) {
+    if (coming.valid() && coming.wait_for(std::chrono::seconds{0}) == std::future_status::ready) {
+        upload(coming.get());
+    }
+    if (const std::vector<Chunk*> missing = lookAround(view, toWorld); !missing.empty()) {
+        upload(mesh(missing));
+        lookAround(view, toWorld);
     }
     std::ranges::stable_sort(visible, {}, &Chunk::distance);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -11,8 +12,8 @@ namespace tessaroon {
 class BlockShaders;
 class View;
 
-/// A grid as the GPU holds it, in square chunks. Each is meshed when it first comes into view, and
-/// dropped again when it has long been out of it.
+/// A grid as the GPU holds it, in square chunks. Those around the viewer are meshed on another
+/// thread before they come into view; any that is seen earlier is meshed at once.
 class ChunkSet {
 public:
     explicit ChunkSet(const BlockGrid& blocks);
@@ -38,13 +39,22 @@ private:
         float distance = 0;
     };
 
+    using Meshed = std::vector<std::pair<Chunk*, ChunkMesh>>;
+
+    /// Safe on any thread.
+    Meshed mesh(const std::vector<Chunk*>& wanted) const;
+    static void upload(Meshed meshed);
+    /// Lists the visible chunks, drops far ones and sends for a near one. Returns those that are in
+    /// view but have no mesh.
+    std::vector<Chunk*> lookAround(const View& view, const Mat4& toWorld);
     void findVisible(const View& view, const Mat4& toWorld);
     void use(const gl::Program& program, const Mat4& toWorld) const;
 
     const BlockGrid& grid;
     Vec3 lampColor{};
     std::vector<Chunk> chunks;
-    std::vector<const Chunk*> visible;  ///< From near to far.
+    std::vector<Chunk*> visible;  ///< From near to far.
+    std::future<Meshed> coming;   ///< Last, so that its thread ends before the rest does.
 };
 
 }  // namespace tessaroon

@@ -33,6 +33,8 @@ Terrain::Terrain(const MapPlan& plan)
       bases(area()),
       insets(area(), farAway),
       offshore(area()),
+      earths(area()),
+      wallTops(area()),
       shores(area()),
       clearings(area()) {
     area().each([&](Column at) {
@@ -48,6 +50,8 @@ Terrain::Terrain(const MapPlan& plan)
     while (settleWater()) bases.limitSlope();
     measureDistances();
     levelPlots();
+    raiseAndDig();
+    standSites();
 }
 
 /// Lays each body of water and its banks flat, at the lowest of them. False if all were flat.
@@ -116,6 +120,19 @@ void Terrain::levelPlots() {
             if (steps == 0) clearings[at] = 1;
         });
     }
+}
+
+void Terrain::raiseAndDig() {
+    area().each([&](Column at) {
+        const MapSurface& here = surface(at);
+        const int rise = here.water ? -std::min(offshore[at], std::max(1, levelsIn(here.depth)))
+                                    : swell(at, here.raise);
+        earths[at] = static_cast<std::int16_t>(base(at) + rise);
+        wallTops[at] = static_cast<std::int16_t>(earth(at) + swell(at, here.height));
+    });
+}
+
+void Terrain::standSites() {
     for (MapPlan::Site& site : sites) {
         Vec3& origin = site.placement.origin;
         // Whole blocks stay whole; furniture may stand in the very middle of a cell.
@@ -138,12 +155,6 @@ int Terrain::swell(Column at, Vec2 range) const {
     // Three terraces, whose tops ignore the small steps of the land under them.
     const int levels = levelsIn(blend(range.x, range.y, std::round(share * 3) / 3));
     return levels + std::max(0, ((base(middle) + 1) & ~1) - base(at));
-}
-
-int Terrain::earth(Column at) const {
-    const MapSurface& here = surface(at);
-    if (here.water) return base(at) - std::min(offshore[at], std::max(1, levelsIn(here.depth)));
-    return base(at) + swell(at, here.raise);
 }
 
 bool Terrain::barred(Column at) const {

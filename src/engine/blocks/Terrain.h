@@ -16,11 +16,11 @@ public:
     /// The level of the land before cliffs are raised and ponds dug; that of the bank, in water.
     int base(Column at) const { return bases[at]; }
     /// The level at which the earth ends: the top of a cliff, the bed of a pond.
-    int earth(Column at) const;
+    int earth(Column at) const { return earths[at]; }
     /// The level that is stood on: the earth, or a deck.
     int floor(Column at) const { return surface(at).deck ? base(at) + 1 : earth(at); }
     /// The level at which a surface's wall ends.
-    int wallTop(Column at) const { return earth(at) + swell(at, surface(at).height); }
+    int wallTop(Column at) const { return wallTops[at]; }
     /// Steps to the nearest column of another surface, from 1.
     int inset(Column at) const { return insets[at]; }
     /// The block that a nearby water puts on its banks, or null.
@@ -37,12 +37,16 @@ private:
     bool settleWater();
     void measureDistances();
     void levelPlots();
+    void raiseAndDig();
+    void standSites();
     int swell(Column at, Vec2 range) const;
 
     ColumnField<const MapSurface*> surfaces;
     ColumnField<int> bases;
     ColumnField<int> insets;
     ColumnField<int> offshore;  ///< Steps to open, dry land.
+    ColumnField<std::int16_t> earths;
+    ColumnField<std::int16_t> wallTops;
     ColumnField<const BlockKind*> shores;
     ColumnField<char> clearings;
 };

@@ -10,6 +10,9 @@ namespace tessaroon {
 /// A component that the cameras draw while it is enabled.
 class Drawable : public Component {
 public:
+    /// A rough test that spares asking for `bounds`, where those are dear.
+    virtual bool mayBeSeen(const View& /*view*/) { return true; }
+
     /// In the world. It is drawn only by views that see this box, and asked before each.
     virtual Bounds bounds() = 0;
 

@@ -1,8 +1,12 @@
 #include "render/Gl.h"
 
 #include <array>
+#include <glm/common.hpp>
+#include <glm/ext/vector_int4.hpp>
+#include <glm/ext/vector_uint4_sized.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tessaroon::gl {
 namespace {
@@ -20,9 +24,8 @@ const void* asPointer(std::size_t offset) {
     throw std::runtime_error(std::string("A shader cannot be built: ") + log.data());
 }
 
-void attachShader(GLuint program, GLenum stage, std::string_view body) {
-    const Name shader(glCreateShader(stage),
-                      [](GLsizei, const GLuint* id) { glDeleteShader(*id); });
+Name attachShader(GLuint program, GLenum stage, std::string_view body) {
+    Name shader(glCreateShader(stage), [](GLsizei, const GLuint* id) { glDeleteShader(*id); });
     const std::string source = "#version 300 es\nprecision highp float;\n" + std::string(body);
     const char* text = source.c_str();
     glShaderSource(*shader, 1, &text, nullptr);
@@ -31,6 +34,41 @@ void attachShader(GLuint program, GLenum stage, std::string_view body) {
     glGetShaderiv(*shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled) failWithLog(*shader, glGetShaderInfoLog);
     glAttachShader(program, *shader);
+    return shader;
+}
+
+using Texel = glm::u8vec4;
+
+/// Each texel of the smaller picture is the mean of four of the larger.
+std::vector<Texel> halved(const Texel* texels, glm::ivec2 size, glm::ivec2 half) {
+    const auto at = [&](int x, int y) { return glm::ivec4(texels[y * size.x + x]); };
+    std::vector<Texel> result;
+    result.reserve(static_cast<std::size_t>(half.x) * half.y);
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const glm::ivec2 low = glm::ivec2(x, y) * size / half;
+            const glm::ivec2 high = glm::min(low + 1, size - 1);
+            result.emplace_back((at(low.x, low.y) + at(high.x, low.y) + at(low.x, high.y) +
+                                 at(high.x, high.y) + 2) /
+                                4);
+        }
+    }
+    return result;
+}
+
+/// Calls `upload(level, size, texels)` for every mipmap of pictures that lie one after another.
+/// Without a GPU, glGenerateMipmap takes a hundred times as long.
+template <class Upload>
+void makeMipmaps(glm::ivec2 size, int layers, const void* pixels, Upload upload) {
+    const auto* texels = static_cast<const Texel*>(pixels);
+    std::vector<Texel> smaller;
+    for (GLint level = 1; size.x > 1 || size.y > 1; ++level) {
+        const glm::ivec2 half = glm::max(size / 2, 1);
+        smaller = halved(texels, {size.x, size.y * layers}, {half.x, half.y * layers});
+        texels = smaller.data();
+        size = half;
+        upload(level, size, texels);
+    }
 }
 
 }  // namespace
@@ -40,13 +78,17 @@ Texture::Texture(glm::ivec2 size, const void* pixels, Filter filter, GLenum wrap
     const bool mipmaps = filter == Filter::NearestMipmaps || filter == Filter::LinearMipmaps;
     const GLint enlarged = nearest ? GL_NEAREST : GL_LINEAR;
     const GLint fromMipmaps = nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST;
+    const auto upload = [](GLint level, glm::ivec2 part, const void* texels) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, part.x, part.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texels);
+    };
     bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    upload(0, size, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? fromMipmaps : enlarged);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) makeMipmaps(size, 1, pixels, upload);
 }
 
 void Texture::write(glm::ivec2 corner, glm::ivec2 size, const void* pixels) {
@@ -58,6 +100,23 @@ void Texture::write(glm::ivec2 corner, glm::ivec2 size, const void* pixels) {
 void Texture::bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, *name);
+}
+
+TextureArray::TextureArray(int side, int layers, const void* pixels) : count(layers) {
+    const auto upload = [layers](GLint level, glm::ivec2 part, const void* texels) {
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, part.x, part.y, layers, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, texels);
+    };
+    bind();
+    upload(0, {side, side}, pixels);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+    makeMipmaps({side, side}, layers, pixels, upload);
+}
+
+void TextureArray::bind() const {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, *name);
 }
 
 void Buffer::fill(GLenum target, std::span<const std::byte> bytes, GLenum usage) {
@@ -102,9 +161,10 @@ std::size_t Mesh::takeTriangleCount() {
 
 Program::Program(std::string_view vertex, std::string_view fragment)
     : name(glCreateProgram(), [](GLsizei, const GLuint* id) { glDeleteProgram(*id); }) {
-    attachShader(*name, GL_VERTEX_SHADER, vertex);
-    attachShader(*name, GL_FRAGMENT_SHADER, fragment);
+    const std::array shaders{attachShader(*name, GL_VERTEX_SHADER, vertex),
+                             attachShader(*name, GL_FRAGMENT_SHADER, fragment)};
     glLinkProgram(*name);
+    for (const Name& shader : shaders) glDetachShader(*name, *shader);
     GLint linked = 0;
     glGetProgramiv(*name, GL_LINK_STATUS, &linked);
     if (!linked) failWithLog(*name, glGetProgramInfoLog);

@@ -46,7 +46,7 @@ enum class Filter { Nearest, Linear, NearestMipmaps, LinearMipmaps };
 /// An RGBA picture of 8 bits a channel. The first row of its pixels lies at v = 0.
 class Texture {
 public:
-    /// `pixels` may be null.
+    /// `pixels` may be null, unless there are to be mipmaps.
     Texture(glm::ivec2 size, const void* pixels, Filter filter = Filter::Linear,
             GLenum wrap = GL_CLAMP_TO_EDGE);
 
@@ -58,6 +58,21 @@ public:
 private:
     Name name{glGenTextures, glDeleteTextures};
     glm::ivec2 extent;
+};
+
+/// Square RGBA pictures that repeat, with sharp texels and with mipmaps.
+class TextureArray {
+public:
+    /// `side` is a power of two, and the pictures lie one after another.
+    TextureArray(int side, int layers, const void* pixels);
+
+    /// To unit 0.
+    void bind() const;
+    int layers() const { return count; }
+
+private:
+    Name name{glGenTextures, glDeleteTextures};
+    int count;
 };
 
 /// A block of memory on the GPU.

@@ -18,7 +18,8 @@ constexpr float smallestShare = 0.028F;
 bool tooSmallToSee(const Bounds& bounds, const View& view) {
     const float distance = bounds.distanceTo(view.eye);
     const float pictureHeight = distance * glm::radians(view.lens.fieldOfView);
-    return distance > alwaysDrawnWithin && glm::length(bounds.size()) < pictureHeight * smallestShare;
+    return distance > alwaysDrawnWithin &&
+           glm::length(bounds.size()) < pictureHeight * smallestShare;
 }
 
 }  // namespace
@@ -55,6 +56,13 @@ MeshedModel& Model::meshed() {
     return *mesh;
 }
 
+bool Model::mayBeSeen(const View& view) {
+    constexpr float longestLeap = 6;  // That any animation makes, besides the model's own size.
+    if (!name) return false;
+    const Bounds& rest = meshed().mesh.restBounds;
+    return view.sees(rest.grown(rest.size() + longestLeap).transformed(transform().matrix()));
+}
+
 Bounds Model::bounds() {
     placedBounds = Bounds::none();
     if (!name) return placedBounds;
@@ -85,7 +93,8 @@ void Model::drawShadow(float opacity) {
     constexpr float spread = 0.56F;
     const PartPose body = poses.empty() ? PartPose{} : poses.front();
     const Bounds& rest = meshed().mesh.restBounds;
-    const Vec3 middle = (rest.center() + body.offset * file().scale * ModelFile::unit) * Vec3(1, 0, 1);
+    const Vec3 middle =
+        (rest.center() + body.offset * file().scale * ModelFile::unit) * Vec3(1, 0, 1);
     // Arms, wings and tails make a model wide or long without making it heavy.
     const Vec3 footprint = blend(rest.size(), Vec3(std::min(rest.size().x, rest.size().z)), 0.4F);
     Mat4 placement = glm::scale(glm::translate(transform().drawnMatrix(), middle),

@@ -30,6 +30,7 @@ public:
     PartPose& pose(int part);
     void clearPoses() { poses.clear(); }
 
+    bool mayBeSeen(const View& view) override;
     Bounds bounds() override;
     void draw(const View& view, Pass pass) override;
     void validate(Faults& faults) const override;

@@ -87,6 +87,7 @@ std::vector<Drawable*> Renderer::seenNearestFirst(const Camera& camera, const Vi
     Ranking<Drawable> seen;
     for (Drawable* drawable : drawables) {
         if (camera.only && !liesUnder(&drawable->object(), camera.only.get())) continue;
+        if (!drawable->mayBeSeen(view)) continue;
         const Bounds bounds = drawable->bounds();
         if (view.sees(bounds)) seen.emplace_back(bounds.distanceTo(view.eye), drawable);
     }
@@ -97,7 +98,8 @@ const Atmosphere* Renderer::atmosphereFor(const Camera& camera, const View& view
     if (camera.atmosphere) return camera.atmosphere.get();
     const Atmosphere* chosen = nullptr;
     for (const Atmosphere* each : atmospheres) {
-        if (each->covers(view.eye) && (!chosen || each->volume() <= chosen->volume())) chosen = each;
+        if (each->covers(view.eye) && (!chosen || each->volume() <= chosen->volume()))
+            chosen = each;
     }
     return chosen;
 }
