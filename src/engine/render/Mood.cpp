@@ -36,9 +36,13 @@ Mood readMood(Content& content, const Node& node, int depth) {
 
 }  // namespace
 
-Mood Mood::read(Content& content, const Node& node) { return readMood(content, node, 0); }
+Mood Mood::read(Content& content, const Node& node) {
+    return readMood(content, node, 0);
+}
 
-Vec3 Mood::toSun() const { return fromEuler({-sunAt.x, sunAt.y, 0}) * axes::forward; }
+Vec3 Mood::toSun() const {
+    return fromEuler({-sunAt.x, sunAt.y, 0}) * axes::forward;
+}
 
 Lighting Mood::lighting(float range) const {
     return {.toSun = Vec4(toSun(), 0),
@@ -57,6 +61,7 @@ Mood blend(const Mood& from, const Mood& to, float share) {
     mood.sunAt = blend(from.sunAt, to.sunAt, share);
     mood.haze = blend(from.haze, to.haze, share);
     mood.clouds = blend(from.clouds, to.clouds, share);
+    mood.fogDensity = blend(from.fogDensity, to.fogDensity, share);
     return mood;
 }
 

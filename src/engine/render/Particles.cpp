@@ -14,6 +14,9 @@ namespace {
 constexpr float maxAlive = 1000;
 /// So far from an emitter's particles, they are not drawn.
 constexpr float drawnWithin = 60;
+/// Between these distances from the eye a particle dwindles away, so that none blots out the view.
+constexpr float goneWithin = 0.6F;
+constexpr float wholeBeyond = 4;
 
 constexpr const char* particleShader = R"(
 layout(location = 0) in vec3 place;
@@ -194,8 +197,10 @@ void Particles::draw(const View& view, Pass pass) {
     for (const Particle& particle : alive()) {
         const glm::mat3 turn = glm::mat3_cast(facesViewer ? toViewer : particle.rotation);
         const glm::u8vec4 color = packed(particle.color);
+        const float size = particle.size * glm::smoothstep(goneWithin, wholeBeyond,
+                                                           glm::distance(particle.place, view.eye));
         for (const FormCorner& corner : trianglesOf(form)) {
-            corners.push_back({particle.place + turn * (corner.place * stretch * particle.size),
+            corners.push_back({particle.place + turn * (corner.place * stretch * size),
                                facesViewer ? axes::up : turn * corner.normal, color});
         }
     }

@@ -8,6 +8,7 @@
 #include "render/Drawable.h"
 #include "render/Light.h"
 #include "render/Lighting.h"
+#include "render/MoodFade.h"
 #include "render/SkyPainter.h"
 #include "render/WorldShader.h"
 #include "scene/Object.h"
@@ -62,7 +63,11 @@ void Renderer::capture(const std::string& path) const {
 void Renderer::drawCamera(const Camera& camera, glm::ivec2 size) {
     View view = camera.view(size);
     const Atmosphere* atmosphere = atmosphereFor(camera, view);
-    const Mood mood = atmosphere ? atmosphere->now() : Mood{};
+    Mood mood = atmosphere ? atmosphere->now() : Mood{};
+    mood.haze.y = std::min(mood.haze.y, view.lens.range);
+    if (!camera.hasPicture()) {
+        mood = context.service<MoodFade>().follow(atmosphere, mood, view.eye, context.clock.now());
+    }
     if (mood.haze.y < view.lens.range) {
         view.lens.range = mood.haze.y;
         view = View(view.eye, view.rotation, view.lens);

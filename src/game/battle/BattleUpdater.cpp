@@ -1,5 +1,6 @@
 #include "battle/BattleUpdater.h"
 
+#include "core/IAP.h"
 #include "scene/Schema.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -9,6 +10,15 @@ namespace tessaroon {
 void BattleUpdater::describe(Schema<BattleUpdater>& schema) {
     describeShop(schema);
     schema.field("currency", &BattleUpdater::currency);
+    schema.field("stock", &BattleUpdater::stock, required);
+}
+
+void BattleUpdater::Check() {
+    ShopPanel::Check();
+    const std::vector<Product> potions = products();
+    for (std::size_t i = 0; i < stock.size(); ++i) {
+        stock[i]->text = std::to_string(IAP::GetDataInt(potions.at(i).item));
+    }
 }
 
 }  // namespace tessaroon

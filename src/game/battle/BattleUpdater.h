@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "screens/ShopPanel.h"
 
 namespace tessaroon {
@@ -8,8 +10,11 @@ namespace tessaroon {
 class BattleUpdater : public ShopPanel {
 public:
     std::string currency = "gold";
+    std::array<Handle<Text>, 4> stock;  ///< How many of each potion the player has.
 
     static void describe(Schema<BattleUpdater>& schema);
+
+    void Check() override;
 };
 
 }  // namespace tessaroon

@@ -1,7 +1,7 @@
 #include "world/CanvasHolder.h"
 
-#include <array>
 #include <fmt/core.h>
+#include <array>
 
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
@@ -17,6 +17,7 @@
 #include "ui/Image.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
+#include "world/movement/FirstPersonController.h"
 #include "world/movement/RotateCamera.h"
 
 namespace tessaroon {
@@ -49,6 +50,7 @@ void CanvasHolder::describe(Schema<CanvasHolder>& schema) {
     schema.field("StorePanel", &CanvasHolder::StorePanel, required);
     schema.field("joystick", &CanvasHolder::joystick, required);
     schema.field("bikeButton", &CanvasHolder::bikeButton, required);
+    schema.field("runningMark", &CanvasHolder::runningMark, required);
     schema.field("RepelIMG", &CanvasHolder::RepelIMG, required);
     schema.field("RepelBar", &CanvasHolder::RepelBar, required);
     schema.field("RepelS", &CanvasHolder::RepelS);
@@ -92,6 +94,7 @@ void CanvasHolder::onFrame() {
     // A battle may have paid gold while the display was away.
     if (!std::exchange(wasShown, ui->regScreen->active()) && wasShown) onEnable();
 
+    runningMark->setActive(P->FP->running);
     if (RepelStatus->active()) RepelBar->fill = P->RepelTime / maxRepelTime;
     if (P->RepelTime > 0) {
         repel = true;
@@ -103,10 +106,18 @@ void CanvasHolder::onFrame() {
 
 Routine CanvasHolder::IntroPanel(Handle<Object> panel) {
     joystick->setActive(false);
-    panel->child(0)->get<Text>()->text = Translated{.en = "Welcome to", .es = "Bienvenidos a", .pt = "Bem-vindo ao", .ko = "에 오신 것을 환영"}.text();
+    panel->child(0)->get<Text>()->text = Translated{.en = "Welcome to",
+                                                    .es = "Bienvenidos a",
+                                                    .pt = "Bem-vindo ao",
+                                                    .ko = "에 오신 것을 환영"}
+                                             .text();
     PlainPrefs::setInt("Intro", 1);
     co_await 2s;
-    panel->child(2)->get<Text>()->text = Translated{.en = "Tap anywhere to begin", .es = "Toque en cualquier lugar para comenzar", .pt = "Toque em qualquer lugar para começar", .ko = "아무 곳 이나 눌러 시작"}.text();
+    panel->child(2)->get<Text>()->text = Translated{.en = "Tap anywhere to begin",
+                                                    .es = "Toque en cualquier lugar para comenzar",
+                                                    .pt = "Toque em qualquer lugar para começar",
+                                                    .ko = "아무 곳 이나 눌러 시작"}
+                                             .text();
     panel->get<Image>()->tapTarget = true;
     panel->get<Button>()->setEnabled(true);
 }

@@ -26,6 +26,7 @@ public:
     Handle<Object> StorePanel;
     Handle<Object> joystick;
     Handle<Button> bikeButton;
+    Handle<Object> runningMark;  ///< Shown on the run button while running is switched on.
     Handle<Image> RepelIMG;
     Handle<Image> RepelBar;
     Sprite RepelS, SRepelS, QRepelS;
@@ -60,7 +61,7 @@ private:
     bool badgesOpen = false;
     bool partyOpen = false;
     bool wasShown = true;  ///< Of the regular screen, in the last frame.
-    bool repel = false;  ///< One was running in an earlier frame.
+    bool repel = false;    ///< One was running in an earlier frame.
 };
 
 }  // namespace tessaroon

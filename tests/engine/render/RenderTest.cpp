@@ -6,6 +6,7 @@
 #include "render/Camera.h"
 #include "render/Gallery.h"
 #include "render/Model.h"
+#include "render/MoodFade.h"
 #include "render/Particles.h"
 #include "render/Renderer.h"
 #include "render/model/ModelLibrary.h"
@@ -181,6 +182,23 @@ protected:
         return Bitmap::ofDrawn(size).at(x, y);
     }
 };
+
+TEST(MoodFade, EasesOnFootAndCutsAtATeleport) {
+    const Mood clear;
+    const Mood foggy{.fogDensity = 1};
+    MoodFade fade;
+    double seconds = 0;
+    const auto fogSeen = [&](const Mood& mood, float x) {
+        return fade.follow(nullptr, mood, {x, 0, 0}, seconds += 0.25).fogDensity;
+    };
+    EXPECT_EQ(fogSeen(clear, 0), 0);
+    const float first = fogSeen(foggy, 1);
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 0.1F);
+    for (int step = 0; step < 12; ++step) fogSeen(foggy, 1);
+    EXPECT_EQ(fogSeen(foggy, 1), 1);
+    EXPECT_EQ(fogSeen(clear, 50), 0);
+}
 
 TEST_F(FrameTest, ShowsModelsBeforeTheSkyOfThePlace) {
     load(R"(
