@@ -73,6 +73,18 @@ TEST_F(SeaEvent, IsPlayedFromThePierToTheMenu) {
     awaitScene("One");
 }
 
+TEST_F(SeaEvent, TheDriverSteersOverTheWater) {
+    game->load("VdrlDrag");
+    EXPECT_FALSE(game->walk("FirstArea/Meeting"));
+    press("Accept");
+    awaitControl();
+    EXPECT_FALSE(game->walk("FirstArea/Boarding"));
+    awaitControl();
+    EXPECT_TRUE(game->walk("SeaArea/BlendSky"));
+    EXPECT_FALSE(game->walk("SeaArea/Jlas"));
+    awaitText("J U L A S");
+}
+
 TEST_F(SeaEvent, SpeaksTheDevicesLanguageOrElseEnglish) {
     for (const auto& [language, words] :
          {std::pair{"ru", "Препятствуйте"}, {"zh", "当你准备好"}, {"ja", "Let me know"}}) {

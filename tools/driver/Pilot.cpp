@@ -94,8 +94,14 @@ bool Pilot::inControl() const {
 void Pilot::plan() {
     const Vec3 feet = player->feet();
     if (target) goal = Landmark{*target}.standingSpot(feet);
-    auto found = driver.context().service<Navigation>().findRoute(feet, goal,
-                                                                  NavMesh::Triggers::Avoid);
+    route = player->swims ? Route{{goal}} : routeOverLand(feet);
+    leastLeft = route.lengthFrom(feet);
+    idleFrames = 0;
+}
+
+Route Pilot::routeOverLand(Vec3 feet) const {
+    auto found =
+        driver.context().service<Navigation>().findRoute(feet, goal, NavMesh::Triggers::Avoid);
     if (!found) throw DriveError("the player does not stand on walkable ground");
     const Vec3 end = found->corners.back();
     const Vec3 gap = (target ? Landmark{*target}.nearestTo(end) : goal) - end;
@@ -103,9 +109,7 @@ void Pilot::plan() {
         throw DriveError(fmt::format("there is no way to '{}': it ends at [{:.1f}, {:.1f}, {:.1f}]",
                                      path, end.x, end.y, end.z));
     }
-    route = std::move(*found);
-    leastLeft = route.lengthFrom(feet);
-    idleFrames = 0;
+    return std::move(*found);
 }
 
 void Pilot::followRoute() {

@@ -11,7 +11,8 @@ class Driver;
 class Object;
 class WalkingBody;
 
-/// Steers the player to an object, or its gaze onto one, with nothing but the stick and the look pad.
+/// Steers the player to an object, or its gaze onto one, with nothing but the stick and the look
+/// pad.
 class Pilot {
 public:
     Pilot(Driver& driver, const std::string& targetPath);
@@ -25,7 +26,9 @@ public:
 
 private:
     bool inControl() const;
+    /// A swimmer makes straight for the goal.
     void plan();
+    Route routeOverLand(Vec3 feet) const;
     void followRoute();
     void noteProgress();
     void leanIntoTrigger();

@@ -1,6 +1,5 @@
 #include "story/Tut.h"
 
-#include <algorithm>
 #include <array>
 
 #include "animation/Animator.h"
@@ -10,14 +9,13 @@
 #include "physics/Physics.h"
 #include "render/Camera.h"
 #include "scene/Schema.h"
+#include "story/Starters.h"
 #include "ui/Display.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
 namespace tessaroon {
 namespace {
-
-constexpr std::array starters{"Jawubek", "Krufak", "Kibrevith"};
 
 constexpr std::array welcome{
     "Welcome to this world filled with monsters!",
@@ -56,7 +54,7 @@ void Tut::onFrame() {
 
     const Camera::Ray ray = Camera::main()->ray(input.pointer(), service<Display>().screenSize);
     const auto hit = service<Physics>().raycast(ray.origin, ray.direction);
-    if (hit && std::ranges::count(starters, hit->object->name) > 0) start(K(hit->object->name));
+    if (hit && findStarter(hit->object->name)) start(K(hit->object->name));
 }
 
 Routine Tut::X() {
