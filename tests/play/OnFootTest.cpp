@@ -43,7 +43,6 @@ protected:
             }
         }
         for (const FoundObject& relay : game->find("TriggerMessage")) {
-            if (relay.path.ends_with("VideoKiosk")) continue;
             game->put(relay.path, "TriggerMessage.Message", Node::ofText("TextFree"));
             game->put(relay.path, "TriggerMessage.GO", Node::ofText("/Manager"));
         }
