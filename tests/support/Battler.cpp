@@ -1,11 +1,10 @@
 #include <fmt/core.h>
 
 #include "battle/BagItems.h"
-#include "battle/ElementChart.h"
 #include "battle/Executer.h"
-#include "battle/MoveList_Story.h"
-#include "battle/MoveTable.h"
+#include "battle/Damage.h"
 #include "core/IAP.h"
+#include "core/Player_Story.h"
 #include "scene/Scene.h"
 #include "support/Battler.h"
 
@@ -16,7 +15,29 @@ namespace {
 constexpr double glance = 0.1;   ///< Seconds between two looks at the screen.
 constexpr double patience = 20;  ///< No stretch of a battle lasts this many seconds.
 constexpr int mostTurns = 500;
-constexpr float lowHealth = 0.3F;
+constexpr float lowHealth = 0.35F;
+constexpr float weakEnoughToCatch = 0.5F;
+/// A switch costs a turn, so it takes a reserve that is this many times better off.
+constexpr float worthASwitch = 2;
+
+bool inStock(std::string_view counter) {
+    return IAP::GetDataInt(std::string(counter)) > 0;
+}
+
+/// 1 to 4, once health is low: the largest potion that is not wasted, if it outdoes the next hit.
+std::optional<int> potionFor(const Contender& mine, const Contender& foe) {
+    const float full = mine.stats().maxHealth;
+    const bool inDanger = mine.health <= std::max(lowHealth * full, foe.hardestHit(mine) + 1);
+    if (!inDanger || mine.hardestHit(foe) > foe.health) return std::nullopt;
+    std::optional<int> choice;
+    for (int kind = 1; kind <= std::ssize(potionKinds); ++kind) {
+        const PotionKind& potion = potionKinds.at(kind - 1);
+        const float gain = std::min(potion.heals, full - mine.health);
+        if (!inStock(potion.counter) || gain <= foe.averageHit(mine)) continue;
+        if (!choice || gain == potion.heals) choice = kind;
+    }
+    return choice;
+}
 
 }  // namespace
 
@@ -72,12 +93,23 @@ bool Battler::mustSwitch() {
 }
 
 void Battler::takeTurn() {
-    if (mustSwitch()) {
-        press("SwitchZirvan(Slot");
-    } else if (const auto potion = potionToUse()) {
+    const Contender foe = Contender::enemy();
+    if (mustSwitch()) return switchTo(bestReserve(foe, -1).value());
+
+    const Contender mine = Contender::owned(player().currentZirvan);
+    const std::optional<int> potion = potionFor(mine, foe);
+    Contender rested = mine;
+    if (potion) rested.health = mine.stats().maxHealth;
+    const float edge = rested.edgeOver(foe);
+    const auto reserve = bestReserve(foe, std::max(1.0F, edge * worthASwitch));
+    if (edge < 1 && reserve) {
+        switchTo(*reserve);
+    } else if (potion) {
         useItem(fmt::format("Inc({})", *potion));
+    } else if (wouldCatch(mine, foe)) {
+        useItem("UseBall(Capsora)");
     } else {
-        press(fmt::format("Fight({})", bestMove()));
+        press(fmt::format("Fight({})", mine.bestMove(foe)));
     }
 }
 
@@ -90,25 +122,28 @@ bool Battler::fight() {
     return game.context().scene().loads() == loads;
 }
 
-std::optional<int> Battler::potionToUse() {
-    const Gauge& health = game.context().scene().find<MoveList_Story>()->Stat_.health;
-    if (health.CurrentVal() > lowHealth * health.MaxVal()) return std::nullopt;
-    for (size_t kind = potionKinds.size(); kind > 0; --kind) {
-        if (IAP::GetDataInt(std::string(potionKinds[kind - 1].counter)) > 0) return kind;
+std::optional<int> Battler::bestReserve(const Contender& foe, float leastEdge) {
+    std::optional<int> best;
+    int slot = 0;
+    for (const std::string& species : partyMembers(player().Slot)) {
+        ++slot;
+        const Contender member = Contender::owned(species);
+        if (species == player().currentZirvan || member.health == 0) continue;
+        if (member.edgeOver(foe) <= leastEdge) continue;
+        leastEdge = member.edgeOver(foe);
+        best = slot;
     }
-    return std::nullopt;
+    return best;
 }
 
-int Battler::bestMove() {
-    const Scene& scene = game.context().scene();
-    const MoveSlots& moves = scene.find<MoveList_Story>()->Move;
-    const Executer& executer = *scene.find<Executer>();
-    const Typing enemy{executer.EnemyType, executer.EnemyType2};
-    const auto* best = std::ranges::max_element(moves, {}, [&](const std::string& move) {
-        const MoveRow* row = findMove(Side::Me, move);
-        return row ? static_cast<float>(row->power) * elementFactor(row->type, enemy) : -1;
-    });
-    return static_cast<int>(best - moves.begin()) + 1;
+bool Battler::wouldCatch(const Contender& mine, const Contender& foe) {
+    if (player().trainerBattle || !wants(foe.species) || !inStock("capsora")) return false;
+    return foe.health <= weakEnoughToCatch * foe.stats().maxHealth ||
+           foe.health * weakestRoll <= mine.hardestHit(foe);
+}
+
+Player_Story& Battler::player() {
+    return *game.context().scene().find<Player_Story>();
 }
 
 }  // namespace tessaroon
