@@ -1,10 +1,13 @@
 #include <fmt/core.h>
 
+#include <limits>
+
 #include "battle/BagItems.h"
 #include "battle/Executer.h"
 #include "battle/Damage.h"
 #include "core/IAP.h"
 #include "core/Player_Story.h"
+#include "creatures/SpeciesRecord.h"
 #include "scene/Scene.h"
 #include "support/Battler.h"
 
@@ -26,9 +29,9 @@ bool inStock(std::string_view counter) {
 
 /// 1 to 4, once health is low: the largest potion that is not wasted, if it outdoes the next hit.
 std::optional<int> potionFor(const Contender& mine, const Contender& foe) {
-    const float full = mine.stats().maxHealth;
-    const bool inDanger = mine.health <= std::max(lowHealth * full, foe.hardestHit(mine) + 1);
-    if (!inDanger || mine.hardestHit(foe) > foe.health) return std::nullopt;
+    const auto full = static_cast<float>(SpeciesRecord(mine.species).maxHealth());
+    const bool inDanger = mine.health <= std::max(lowHealth * mine.stats.maxHealth, foe.hardestHit(mine) + 1);
+    if (!inDanger || mine.hardestHit(foe) * weakestRoll >= foe.health) return std::nullopt;
     std::optional<int> choice;
     for (int kind = 1; kind <= std::ssize(potionKinds); ++kind) {
         const PotionKind& potion = potionKinds.at(kind - 1);
@@ -94,15 +97,17 @@ bool Battler::mustSwitch() {
 
 void Battler::takeTurn() {
     const Contender foe = Contender::enemy();
-    if (mustSwitch()) return switchTo(bestReserve(foe, -1).value());
+    if (mustSwitch()) return switchTo(bestReserve(foe, -std::numeric_limits<float>::infinity()).value());
 
-    const Contender mine = Contender::owned(player().currentZirvan);
+    const Contender mine = Contender::fighter();
     const std::optional<int> potion = potionFor(mine, foe);
     Contender rested = mine;
-    if (potion) rested.health = mine.stats().maxHealth;
+    if (potion) rested.health = mine.stats.maxHealth;
     const float edge = rested.edgeOver(foe);
     const auto reserve = bestReserve(foe, std::max(1.0F, edge * worthASwitch));
-    if (edge < 1 && reserve) {
+    if (edge < 1 && cautious && !player().trainerBattle && !wants(foe.species)) {
+        press("Run()");
+    } else if (edge < 1 && reserve) {
         switchTo(*reserve);
     } else if (potion) {
         useItem(fmt::format("Inc({})", *potion));
@@ -127,8 +132,9 @@ std::optional<int> Battler::bestReserve(const Contender& foe, float leastEdge) {
     int slot = 0;
     for (const std::string& species : partyMembers(player().Slot)) {
         ++slot;
-        const Contender member = Contender::owned(species);
+        Contender member = Contender::owned(species);
         if (species == player().currentZirvan || member.health == 0) continue;
+        member.health -= foe.averageHit(member);  // It is hit as it comes out.
         if (member.edgeOver(foe) <= leastEdge) continue;
         leastEdge = member.edgeOver(foe);
         best = slot;
@@ -138,7 +144,7 @@ std::optional<int> Battler::bestReserve(const Contender& foe, float leastEdge) {
 
 bool Battler::wouldCatch(const Contender& mine, const Contender& foe) {
     if (player().trainerBattle || !wants(foe.species) || !inStock("capsora")) return false;
-    return foe.health <= weakEnoughToCatch * foe.stats().maxHealth ||
+    return foe.health <= weakEnoughToCatch * foe.stats.maxHealth ||
            foe.health * weakestRoll <= mine.hardestHit(foe);
 }
 

@@ -35,6 +35,8 @@ public:
     /// Takes turns until the battle is over; false if it was lost.
     bool fight();
 
+    /// Runs from an unwanted wild creature that has the edge.
+    bool cautious = false;
     /// Says of a wild species whether to catch it.
     std::function<bool(const std::string&)> wants = [](const std::string&) { return false; };
 

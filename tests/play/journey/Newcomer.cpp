@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/Player_Story.h"
 #include "creatures/SpeciesRecord.h"
@@ -19,7 +20,8 @@ namespace {
 
 constexpr int mostLosses = 6;
 constexpr int mostHoldUps = 30;
-constexpr int longestHunt = 8;  ///< Battles.
+constexpr int longestHunt = 6;  ///< Battles.
+constexpr int fewPotions = 4;
 constexpr int diamondsToEvolve = 20;
 /// One more than a party holds, so that there is something in storage.
 constexpr size_t fullCollection = partySize + 1;
@@ -39,15 +41,17 @@ void Newcomer::travel(std::span<const Step> steps) {
     auto lastCentre = steps.begin();
     for (auto step = steps.begin(); step != steps.end();) {
         try {
+            quarry.clear();
             settle();
             (this->*step->errand)(step->name);
             if (step->errand == &Newcomer::heal) lastCentre = step;
             ++step;
+        } catch (const Retreat&) {
+            step = lastCentre;
         } catch (const Defeat&) {
             if (++counted.losses > mostLosses) throw DriveError("he loses too often, and gives up");
             awaitMenu();
             continueStory();
-            orderPotions({});
             step = lastCentre;
         }
     }
@@ -75,6 +79,7 @@ void Newcomer::settle() {
 
 void Newcomer::fight() {
     Battler battler(*game);
+    battler.cautious = true;
     battler.wants = [&](const std::string& species) {
         return !SpeciesRecord(species).owned() &&
                (species == quarry || (!quarry.empty() && collection().size() < fullCollection));
@@ -84,21 +89,26 @@ void Newcomer::fight() {
     const std::string foe = wild ? "wild " + player().currentWildZirvan : player().T->object().name;
     const int potions = potionsHeld();
     ++(wild ? counted.wildBattles : counted.trainerBattles);
-    const bool won = battler.fight();
+    if (!battler.fight()) {
+        fmt::print("LOST {}\n", foe);
+        throw Defeat();
+    }
+    game->wait(0.5);  // An advert may follow.
 
     std::string party;
-    for (const Party saved = savedParty(); const std::string& species : partyMembers(saved)) {
+    for (const std::string& species : partyMembers(player().Slot)) {
         const Contender member = Contender::owned(species);
         party += fmt::format(" {} {} ({})", species, member.level, member.health);
     }
-    fmt::print("{:4} {:20} potions {}-{} gold {} |{}\n", won ? "" : "LOST", foe, potions,
-               potions - potionsHeld(), number("wallet", "gold"), party);
-    if (!won) throw Defeat();
+    fmt::print("{:22} {} potions used, {:4} gold |{}\n", foe, potions - potionsHeld(),
+               number("wallet", "gold"), party);
 }
 
 void Newcomer::walkUntil(const std::string& path, const std::function<bool()>& done) {
     for (int holdUps = 0; !done(); ++holdUps) {
         if (holdUps == mostHoldUps) throw DriveError("nothing comes of walking to " + path);
+        if (canRetreat && SpeciesRecord(player().Slot.front()).fainted()) throw Retreat();
+        if (potionsHeld() < fewPotions) orderPotions();
         chooseLead();
         game->walk(path);
         game->wait(0.5);
@@ -106,12 +116,17 @@ void Newcomer::walkUntil(const std::string& path, const std::function<bool()>& d
     }
 }
 
-/// The starter leads while it stands, and then whoever has the most health.
+void Newcomer::favour(const std::string& species) {
+    favourite = species;
+}
+
+/// The favourite or the starter leads while it stands, and then whoever has the most health.
 void Newcomer::chooseLead() {
     const auto members = partyMembers(player().Slot);
-    const auto health = [](const std::string& name) { return Contender::owned(name).health; };
-    const auto lead = health(members.front()) > 0 ? members.begin()
-                                                  : std::ranges::max_element(members, {}, health);
+    const auto lead = std::ranges::max_element(members, {}, [&](const std::string& name) {
+        const float health = Contender::owned(name).health;
+        return std::tuple(health > 0, name == favourite, name == members.front(), health);
+    });
     if (player().currentZirvan.empty() ? lead == members.begin() : player().currentZirvan == *lead)
         return;
     press("Party");
@@ -141,7 +156,6 @@ void Newcomer::hunt(const std::string& species) {
         const int battles = counted.wildBattles;
         walkUntil(grass, [&] { return counted.wildBattles > battles; });
     }
-    quarry.clear();
 }
 
 void Newcomer::pass(const std::string& doorPath) {
@@ -152,6 +166,12 @@ void Newcomer::pass(const std::string& doorPath) {
 
 void Newcomer::goThrough(const std::string& door) {
     pass(pathOf(door));
+    canRetreat = false;
+}
+
+void Newcomer::meet(const std::string& person) {
+    const Handle<Object> met = game->context().scene().findNamed(person);
+    if (met) walkUntil(met->path(), [&] { return !met; });
 }
 
 void Newcomer::leaveRoom(const std::string& /*none*/) {
@@ -163,6 +183,7 @@ void Newcomer::leaveRoom(const std::string& /*none*/) {
 void Newcomer::leaveScene(const std::string& exit) {
     const int loads = game->context().scene().loads();
     walkUntil(pathOf(exit), [&] { return game->context().scene().loads() != loads; });
+    canRetreat = false;
 }
 
 void Newcomer::restartGame(const std::string& /*none*/) {

@@ -25,16 +25,17 @@ public:
     void fightUpTo(const std::string& trainer);
     /// Stays in the nearest grass where that species lives until he has it, or tires of it.
     void hunt(const std::string& species);
+    /// Lets that species lead from now on; given none, the starter.
+    void favour(const std::string& species);
     void goThrough(const std::string& door);
     void leaveRoom(const std::string& /*none*/);
     void leaveScene(const std::string& exit);
-    /// At the nearest centre or mart.
-    void heal(const std::string& /*none*/);
-    void shop(const std::string& /*none*/);
-    /// From the display's own store, which sells potions anywhere.
-    void orderPotions(const std::string& /*none*/);
-    /// At the nearest centre, swaps the weakest of the party for the strongest in storage.
-    void useStorage(const std::string& /*none*/);
+    /// Hears out someone who then leaves.
+    void meet(const std::string& person);
+    void heal(const std::string& area);
+    void shop(const std::string& area);
+    /// Swaps the weakest of the party for stronger ones from storage.
+    void useStorage(const std::string& area);
     /// At the nearest station, if the starter is ready.
     void evolve(const std::string& /*none*/);
     void restartGame(const std::string& /*none*/);
@@ -50,7 +51,7 @@ protected:
 
     /// From an empty save to the first steps in the story.
     void setOut(const std::string& starter);
-    /// Runs one scene's errands. After a loss he takes them up again from the last centre.
+    /// Runs one scene's errands. After a loss or a retreat he takes them up again from the last centre.
     void travel(std::span<const Step> steps);
     Tally tally();
 
@@ -58,8 +59,9 @@ protected:
     std::vector<std::string> offTheWay;
 
 private:
-    /// Thrown when a battle is lost, as that ends whatever errand he was on.
+    // Thrown to end whatever errand he is on.
     struct Defeat {};
+    struct Retreat {};  ///< The starter has fainted, and no door lies between him and a centre.
 
     /// Deals with battles, speeches and pop-ups until he is free to walk.
     void settle();
@@ -67,8 +69,11 @@ private:
     /// Walks towards an object, however often he is held up, until that has had its effect.
     void walkUntil(const std::string& path, const std::function<bool()>& done);
     void pass(const std::string& doorPath);
-    void enterNearest(const std::string& roomSpot);
+    void enter(const std::string& area, const std::string& roomSpot);
     void chooseLead();
+    /// From the display's own store, once he has seen potions at a mart.
+    void orderPotions();
+    void takeFromStorage(const std::string& species, int slot);
     void buyPotions(const std::string& shop);
     /// Buys until he has that many, or is out of gold.
     void stockUp(const std::string& call, const std::string& item, int count);
@@ -89,6 +94,9 @@ private:
 
     Tally counted;
     std::string quarry;
+    std::string favourite;
+    bool knowsPotions = false;
+    bool canRetreat = false;
 };
 
 }  // namespace tessaroon

@@ -22,9 +22,9 @@ int levelOf(const std::string& species) {
 
 }  // namespace
 
-void Newcomer::enterNearest(const std::string& roomSpot) {
+void Newcomer::enter(const std::string& area, const std::string& roomSpot) {
     pass(nearest("MovePlayer", [&](const FoundObject& door) {
-        return door.fields["Destination"].textOr("").ends_with(roomSpot);
+        return door.path.find(area + '/') != std::string::npos && door.fields["Destination"].textOr("").ends_with(roomSpot);
     }));
 }
 
@@ -34,29 +34,33 @@ std::string Newcomer::counterFor(const std::string& message) {
     });
 }
 
-void Newcomer::heal(const std::string& /*none*/) {
-    enterNearest("CenterSpot");
+void Newcomer::heal(const std::string& area) {
+    canRetreat = false;
+    enter(area, "CenterSpot");
     game->walk(pathOf("HealingCounter"));
     awaitText("all set");
     for (const std::string& species : partyMembers(player().Slot)) {
         EXPECT_EQ(SpeciesRecord(species).health(), SpeciesRecord(species).maxHealth()) << species;
     }
     leaveRoom({});
+    canRetreat = true;
 }
 
-void Newcomer::shop(const std::string& /*none*/) {
-    enterNearest("MartSpot");
+void Newcomer::shop(const std::string& area) {
+    enter(area, "MartSpot");
     game->walk(counterFor("Prompt"));
     await("the mart", [&] { return button("Manager.PromptOff()").has_value(); });
     stockUp("Updater.Buy(Super Potion)", "superpotion", 3);
     stockUp("Updater.Buy(Capsora)", "capsora", 6);
     buyPotions("Updater");
+    knowsPotions = true;
     press("Manager.PromptOff()");
     settle();
     leaveRoom({});
 }
 
-void Newcomer::orderPotions(const std::string& /*none*/) {
+void Newcomer::orderPotions() {
+    if (!knowsPotions || number("wallet", "gold") < *priceOf("superpotion")) return;
     press("Store");
     game->wait(0.5);
     buyPotions("BattleUpdater");
@@ -66,7 +70,7 @@ void Newcomer::orderPotions(const std::string& /*none*/) {
 
 void Newcomer::buyPotions(const std::string& shop) {
     stockUp(shop + ".Buy(Super Potion)", "superpotion", 10);
-    const bool needsLargeOnes = SpeciesRecord(player().Slot.front()).maxHealth() > 60;
+    const bool needsLargeOnes = SpeciesRecord(player().Slot.front()).maxHealth() > 50;
     if (needsLargeOnes) stockUp(shop + ".Buy(ePotion)", "extremepotion", 5);
 }
 
@@ -79,29 +83,32 @@ void Newcomer::stockUp(const std::string& call, const std::string& item, int cou
     }
 }
 
-void Newcomer::useStorage(const std::string& /*none*/) {
-    const Party party = player().Slot;
-    std::vector<std::string> stored = collection();
-    std::erase_if(stored, [&](const auto& name) { return std::ranges::count(party, name) > 0; });
-    if (stored.empty()) return;
-    const std::string strongest = std::ranges::max(stored, {}, levelOf);
-    const auto* weakest = std::ranges::min_element(party.begin() + 1, party.end(), {}, levelOf);
-    if (levelOf(strongest) <= levelOf(*weakest)) return;
-
-    enterNearest("CenterSpot");
+void Newcomer::useStorage(const std::string& area) {
+    enter(area, "CenterSpot");
     game->walk(counterFor("LogOn"));
-    const std::string card = "ComputerHolder.Current(" + strongest + ")";
+    const Party& party = player().Slot;
+    std::vector<std::string> owned = collection();
+    std::ranges::stable_sort(owned, std::greater(), levelOf);
+    for (const std::string& species : owned) {
+        const auto* weakest = std::ranges::min_element(party.begin() + 1, party.end(), {}, levelOf);
+        if (std::ranges::count(party, species) == 0 && levelOf(species) > levelOf(*weakest))
+            takeFromStorage(species, static_cast<int>(weakest - party.begin()) + 1);
+    }
+    press("Manager.LogOff()");
+    settle();
+    leaveRoom({});
+}
+
+void Newcomer::takeFromStorage(const std::string& species, int slot) {
+    const std::string card = "ComputerHolder.Current(" + species + ")";
     for (const std::string way : {"L", "L", "R", "R"}) {
         if (!button(card)) press("ComputerHolder.SwitchScreen(" + way + ")");
     }
     press(card);
     game->wait(0.5);
-    press(fmt::format("ComputerHolder.ChangeZirvan({})", weakest - party.begin() + 1));
-    EXPECT_THAT(savedParty(), testing::Contains(strongest));
+    press(fmt::format("ComputerHolder.ChangeZirvan({})", slot));
+    EXPECT_EQ(savedParty().at(slot - 1), species);
     ++counted.creaturesStored;
-    press("Manager.LogOff()");
-    settle();
-    leaveRoom({});
 }
 
 void Newcomer::evolve(const std::string& /*none*/) {

@@ -8,59 +8,75 @@ namespace {
 
 constexpr auto fightUpTo = &Newcomer::fightUpTo;
 constexpr auto hunt = &Newcomer::hunt;
+constexpr auto favour = &Newcomer::favour;
 constexpr auto goThrough = &Newcomer::goThrough;
 constexpr auto leaveRoom = &Newcomer::leaveRoom;
 constexpr auto leaveScene = &Newcomer::leaveScene;
+constexpr auto meet = &Newcomer::meet;
 constexpr auto heal = &Newcomer::heal;
 constexpr auto shop = &Newcomer::shop;
-constexpr auto orderPotions = &Newcomer::orderPotions;
 constexpr auto useStorage = &Newcomer::useStorage;
 constexpr auto evolve = &Newcomer::evolve;
 constexpr auto restartGame = &Newcomer::restartGame;
 
 // clang-format off
-/// The way through each outdoor scene; a line for each area.
+/// The way through each outdoor scene. Loading a scene brings a creature's values up to its level,
+/// so the game is restarted only after a scene's hardest fight.
 const std::vector<std::vector<Newcomer::Step>> route = {
     {
         {fightUpTo, "PicnickerMaud"},
-        {heal}, {shop}, {restartGame},
-        {fightUpTo, "FarmerBrack"}, {hunt, "Zeve"}, {heal}, {fightUpTo, "BirderFinch"},
+        {heal, "Marrowick"}, {shop, "Marrowick"},
+        {fightUpTo, "FarmerBrack"}, {hunt, "Zeve"}, {heal, "Marrowick"},
         {fightUpTo, "RangerTeasel"},
-        {heal}, {shop}, {fightUpTo, "HikerDunstan"}, {hunt, "Krezend"}, {fightUpTo, "CarterGault"},
-        {heal}, {shop},
-        {goThrough, "RockGymDoor"}, {fightUpTo, "SplitterMarn"}, {leaveRoom}, {heal}, {shop},
-        {goThrough, "RockGymDoor"}, {restartGame}, {fightUpTo, "Tamsk"}, {leaveRoom}, {heal}, {shop},
-        {leaveScene, "ExitTo2"},
+        {heal, "BrumholtGorge"}, {shop, "BrumholtGorge"},
+        {fightUpTo, "Brenlow1"}, {heal, "BrumholtGorge"},
+        {fightUpTo, "HikerDunstan"}, {hunt, "Krezend"},
+        {favour, "Krezend"}, {fightUpTo, "CarterGault"}, {favour},
+        {heal, "Brumholt"}, {shop, "Brumholt"},
+        {goThrough, "RockGymDoor"}, {fightUpTo, "SplitterMarn"}, {leaveRoom},
+        {heal, "Brumholt"}, {shop, "Brumholt"},
+        {goThrough, "RockGymDoor"}, {fightUpTo, "Tamsk"}, {restartGame}, {leaveRoom},
+        {heal, "Brumholt"}, {shop, "Brumholt"},
+        {goThrough, "NetherDoor"}, {evolve}, {leaveRoom},
+        {meet, "Agent"}, {leaveScene, "ExitTo2"},
     },
     {
-        {fightUpTo, "HikerOdo"}, {hunt, "Zaibroth"}, {fightUpTo, "ClimberTilda"}, {heal},
-        {fightUpTo, "BoxerGarrow"}, {orderPotions},
-        {goThrough, "FoothillsMouth"}, {fightUpTo, "MinerPetra"}, {restartGame}, {goThrough, "CaveNorthMouth"},
-        {fightUpTo, "RunnerQuill"}, {hunt, "Habeth"}, {fightUpTo, "AnglerWick"},
-        {heal}, {useStorage}, {shop}, {evolve},
-        {goThrough, "WaterGymDoor"}, {fightUpTo, "DiverSable"}, {leaveRoom}, {heal}, {shop},
-        {goThrough, "WaterGymDoor"}, {fightUpTo, "Nerelle"}, {leaveRoom}, {heal}, {shop},
-        {fightUpTo, "Brenlow2"}, {heal}, {leaveScene, "ExitTo3"},
+        {fightUpTo, "HikerOdo"}, {hunt, "Zaibroth"}, {fightUpTo, "ClimberTilda"},
+        {heal, "Route3"}, {fightUpTo, "BoxerGarrow"},
+        {goThrough, "FoothillsMouth"}, {fightUpTo, "MinerPetra"}, {goThrough, "CaveNorthMouth"},
+        {fightUpTo, "RunnerQuill"}, {hunt, "Borain"}, {fightUpTo, "AnglerWick"},
+        {heal, "Ossary"}, {useStorage, "Ossary"}, {shop, "Ossary"}, {evolve},
+        {goThrough, "WaterGymDoor"}, {fightUpTo, "DiverSable"}, {leaveRoom},
+        {heal, "Ossary"}, {shop, "Ossary"},
+        {goThrough, "WaterGymDoor"}, {fightUpTo, "Nerelle"}, {leaveRoom},
+        {heal, "Ossary"}, {shop, "Ossary"}, {fightUpTo, "Brenlow2"}, {restartGame},
+        {heal, "Ossary"}, {leaveScene, "ExitTo3"},
     },
     {
-        {restartGame}, {fightUpTo, "HillRunnerKesta"}, {hunt, "Drawiles"}, {fightUpTo, "RangerHollin"},
-        {heal}, {useStorage}, {shop}, {fightUpTo, "RoadmenderUlf"},
-        {fightUpTo, "Brenlow3"}, {leaveScene, "ExitTo4"},
+        {fightUpTo, "HillRunnerKesta"}, {hunt, "Drawiles"}, {fightUpTo, "RangerHollin"},
+        {heal, "Route6"}, {shop, "Route6"},
+        {fightUpTo, "StormChaserNyle"}, {hunt, "Jigruk"},
+        {heal, "Route6"}, {useStorage, "Route6"}, {fightUpTo, "RoadmenderUlf"}, {meet, "Debris"},
+        {fightUpTo, "Brenlow3"}, {restartGame}, {leaveScene, "ExitTo4"},
     },
     {
-        {heal}, {shop}, {fightUpTo, "SextonHobb"}, {hunt, "Vabro"}, {heal}, {useStorage},
+        {heal, "GhostCity"}, {shop, "GhostCity"}, {fightUpTo, "SextonHobb"}, {hunt, "Vabro"},
+        {heal, "GhostCity"}, {useStorage, "GhostCity"},
         {goThrough, "TowerDoor"}, {fightUpTo, "ButlerGrimsby"},
         {goThrough, "HallStairsUp"}, {fightUpTo, "ReaderNim"},
         {goThrough, "LibraryStairsUp"}, {fightUpTo, "LanternMakerIlse"},
         {goThrough, "AtticStairsUp"}, {fightUpTo, "Dovrac"}, {restartGame},
-        {goThrough, "GalleryStairsDown"}, {goThrough, "AtticStairsDown"}, {goThrough, "LibraryStairsDown"},
-        {leaveRoom}, {heal}, {shop},
+        {goThrough, "GalleryStairsDown"}, {goThrough, "AtticStairsDown"},
+        {goThrough, "LibraryStairsDown"}, {leaveRoom},
+        {heal, "GhostCity"}, {shop, "GhostCity"},
         {fightUpTo, "EarlyBirdLark"}, {leaveScene, "ExitTo5"},
     },
     {
-        {fightUpTo, "MillerGrist"}, {hunt, "Bedrond"}, {fightUpTo, "PainterOchre"},
-        {heal}, {useStorage}, {shop}, {evolve},
-        {goThrough, "GymDoor"}, {fightUpTo, "ApprenticeClover"}, {leaveRoom}, {heal}, {shop}, {evolve},
+        {fightUpTo, "PainterOchre"},
+        {heal, "Olopton"}, {shop, "Olopton"}, {hunt, "Bedrond"},
+        {heal, "Olopton"}, {useStorage, "Olopton"},
+        {goThrough, "GymDoor"}, {fightUpTo, "ApprenticeClover"}, {leaveRoom},
+        {heal, "Olopton"}, {shop, "Olopton"}, {evolve},
         {goThrough, "GymDoor"}, {fightUpTo, "Lunwe"}, {leaveRoom}, {restartGame},
     },
 };
