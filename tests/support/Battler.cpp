@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "battle/BagItems.h"
-#include "battle/Executer.h"
 #include "battle/Damage.h"
+#include "battle/Executer.h"
 #include "core/IAP.h"
 #include "core/Player_Story.h"
 #include "creatures/SpeciesRecord.h"
@@ -30,8 +30,9 @@ bool inStock(std::string_view counter) {
 /// 1 to 4, once health is low: the largest potion that is not wasted, if it outdoes the next hit.
 std::optional<int> potionFor(const Contender& mine, const Contender& foe) {
     const auto full = static_cast<float>(SpeciesRecord(mine.species).maxHealth());
-    const bool inDanger = mine.health <= std::max(lowHealth * mine.stats.maxHealth, foe.hardestHit(mine) + 1);
-    if (!inDanger || mine.hardestHit(foe) * weakestRoll >= foe.health) return std::nullopt;
+    const bool inDanger =
+        mine.health <= std::max(lowHealth * mine.stats.maxHealth, foe.hardestHit(mine) + 1);
+    if (!inDanger) return std::nullopt;
     std::optional<int> choice;
     for (int kind = 1; kind <= std::ssize(potionKinds); ++kind) {
         const PotionKind& potion = potionKinds.at(kind - 1);
@@ -97,10 +98,13 @@ bool Battler::mustSwitch() {
 
 void Battler::takeTurn() {
     const Contender foe = Contender::enemy();
-    if (mustSwitch()) return switchTo(bestReserve(foe, -std::numeric_limits<float>::infinity()).value());
+    if (mustSwitch())
+        return switchTo(bestReserve(foe, -std::numeric_limits<float>::infinity()).value());
 
     const Contender mine = Contender::fighter();
-    const std::optional<int> potion = potionFor(mine, foe);
+    const bool catching = wouldCatch(mine, foe);
+    const bool finishing = !catching && mine.hardestHit(foe) * weakestRoll >= foe.health;
+    const std::optional<int> potion = finishing ? std::nullopt : potionFor(mine, foe);
     Contender rested = mine;
     if (potion) rested.health = mine.stats.maxHealth;
     const float edge = rested.edgeOver(foe);
@@ -111,7 +115,7 @@ void Battler::takeTurn() {
         switchTo(*reserve);
     } else if (potion) {
         useItem(fmt::format("Inc({})", *potion));
-    } else if (wouldCatch(mine, foe)) {
+    } else if (catching) {
         useItem("UseBall(Capsora)");
     } else {
         press(fmt::format("Fight({})", mine.bestMove(foe)));

@@ -24,7 +24,8 @@ int levelOf(const std::string& species) {
 
 void Newcomer::enter(const std::string& area, const std::string& roomSpot) {
     pass(nearest("MovePlayer", [&](const FoundObject& door) {
-        return door.path.find(area + '/') != std::string::npos && door.fields["Destination"].textOr("").ends_with(roomSpot);
+        return door.path.find(area + '/') != std::string::npos &&
+               door.fields["Destination"].textOr("").ends_with(roomSpot);
     }));
 }
 
@@ -51,7 +52,7 @@ void Newcomer::shop(const std::string& area) {
     game->walk(counterFor("Prompt"));
     await("the mart", [&] { return button("Manager.PromptOff()").has_value(); });
     stockUp("Updater.Buy(Super Potion)", "superpotion", 3);
-    stockUp("Updater.Buy(Capsora)", "capsora", 6);
+    stockUp("Updater.Buy(Capsora)", "capsora", 8);
     buyPotions("Updater");
     knowsPotions = true;
     press("Manager.PromptOff()");
@@ -71,7 +72,7 @@ void Newcomer::orderPotions() {
 void Newcomer::buyPotions(const std::string& shop) {
     stockUp(shop + ".Buy(Super Potion)", "superpotion", 10);
     const bool needsLargeOnes = SpeciesRecord(player().Slot.front()).maxHealth() > 50;
-    if (needsLargeOnes) stockUp(shop + ".Buy(ePotion)", "extremepotion", 5);
+    if (needsLargeOnes) stockUp(shop + ".Buy(ePotion)", "extremepotion", 10);
 }
 
 void Newcomer::stockUp(const std::string& call, const std::string& item, int count) {

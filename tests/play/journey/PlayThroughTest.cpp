@@ -47,10 +47,10 @@ const std::vector<std::vector<Newcomer::Step>> route = {
         {fightUpTo, "RunnerQuill"}, {hunt, "Borain"}, {fightUpTo, "AnglerWick"},
         {heal, "Ossary"}, {useStorage, "Ossary"}, {shop, "Ossary"}, {evolve},
         {goThrough, "WaterGymDoor"}, {fightUpTo, "DiverSable"}, {leaveRoom},
-        {heal, "Ossary"}, {shop, "Ossary"},
+        {heal, "Ossary"}, {shop, "Ossary"}, {evolve},
         {goThrough, "WaterGymDoor"}, {fightUpTo, "Nerelle"}, {leaveRoom},
         {heal, "Ossary"}, {shop, "Ossary"}, {fightUpTo, "Brenlow2"}, {restartGame},
-        {heal, "Ossary"}, {leaveScene, "ExitTo3"},
+        {heal, "Ossary"}, {evolve}, {leaveScene, "ExitTo3"},
     },
     {
         {fightUpTo, "HillRunnerKesta"}, {hunt, "Drawiles"}, {fightUpTo, "RangerHollin"},
@@ -61,7 +61,7 @@ const std::vector<std::vector<Newcomer::Step>> route = {
     },
     {
         {heal, "GhostCity"}, {shop, "GhostCity"}, {fightUpTo, "SextonHobb"}, {hunt, "Vabro"},
-        {heal, "GhostCity"}, {useStorage, "GhostCity"},
+        {heal, "GhostCity"}, {useStorage, "GhostCity"}, {evolve},
         {goThrough, "TowerDoor"}, {fightUpTo, "ButlerGrimsby"},
         {goThrough, "HallStairsUp"}, {fightUpTo, "ReaderNim"},
         {goThrough, "LibraryStairsUp"}, {fightUpTo, "LanternMakerIlse"},
@@ -88,7 +88,8 @@ class PlayThrough : public Newcomer, public testing::WithParamInterface<const ch
 TEST_P(PlayThrough, WinsEveryBadgeWithoutGrinding) {
     options.game.seed = GTEST_FLAG_GET(random_seed);
     restart();
-    offTheWay = {"LadyAurelie", "CollectorVoss", "CollectorYsolde", "ProspectorBrisa", "AnglerCorm"};
+    offTheWay = {"LadyAurelie", "CollectorVoss", "CollectorYsolde", "ProspectorBrisa",
+                 "AnglerCorm"};
 
     setOut(GetParam());
     for (const auto& scene : route) travel(scene);
