@@ -1,6 +1,7 @@
 #include "Measure.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -17,7 +18,21 @@ double statusMegabytes(const std::string& label) {
     return kilobytes / 1024;
 }
 
+double millisecondsOn(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 }  // namespace
+
+FrameCost costOf(const std::function<void()>& frame) {
+    const double mainBefore = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+    const double allBefore = millisecondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    const double wall = millisecondsOf(frame);
+    return {wall, millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - mainBefore,
+            millisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - allBefore};
+}
 
 double percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);

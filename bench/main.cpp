@@ -7,82 +7,84 @@
 
 #include "BenchGame.h"
 #include "Measure.h"
+#include "Views.h"
 #include "base/Content.h"
 #include "creatures/Species.h"
-#include "render/Model.h"
 #include "scene/Codec.h"
-#include "scene/Scene.h"
 #include "support/Battler.h"
 
 namespace tessaroon {
 namespace {
 
-using View = std::optional<Viewpoint>;
+constexpr int steadyFrames = 240;
 
-std::vector<double> frameTimes(Driver& game, const View& view, int frames) {
-    std::vector<double> times(frames);
-    for (double& time : times) time = millisecondsOf([&] { game.draw(1, view); });
-    return times;
-}
-
-/// The game's own view, and the view every way from where each person, creature or prop stands.
-std::vector<View> viewsOf(Driver& game) {
-    std::vector<View> views{std::nullopt};
-    if (!game.context().scene().findTagged("Player")) return views;
-    for (const auto& model : game.context().scene().findAll<Model>()) {
-        for (const float yaw : {0.F, 60.F, 120.F, 180.F, 240.F, 300.F}) {
-            const Vec3 ahead = fromEuler(yaw * axes::up) * axes::forward;
-            const Vec3 eye = model->transform().position() + axes::up * 1.6F + ahead;
-            views.emplace_back(Viewpoint{eye, eye + ahead});
-        }
+/// Draws a frame from each of the views.
+void reportFrames(benchmark::State& state, Driver& game, const std::vector<Outlook>& views) {
+    std::vector<double> wall;
+    std::vector<double> mainThread;
+    std::vector<double> allThreads;
+    int triangles = 0;
+    for (const Outlook& view : views) {
+        const FrameCost cost = costOf([&] { triangles = std::max(triangles, game.draw(1, view)); });
+        wall.push_back(cost.wall);
+        mainThread.push_back(cost.mainThread);
+        allThreads.push_back(cost.allThreads);
     }
-    return views;
-}
-
-/// Of the views with the most triangles and the game's own, the slowest.
-View heaviestView(Driver& game) {
-    constexpr std::size_t finalists = 8;
-    std::vector<std::pair<double, View>> weighed;
-    for (const View& view : viewsOf(game)) weighed.emplace_back(game.draw(1, view), view);
-    const auto heavierFirst = [](const auto& a, const auto& b) { return a.first > b.first; };
-    std::stable_sort(weighed.begin() + 1, weighed.end(), heavierFirst);
-    weighed.resize(std::min(weighed.size(), finalists));
-    for (auto& [weight, view] : weighed) weight = percentile(frameTimes(game, view, 9), 0.5);
-    return std::ranges::min(weighed, heavierFirst).second;
-}
-
-void reportFrames(benchmark::State& state, Driver& game, const View& view) {
-    constexpr int logicFrames = 600;
-    const std::vector<double> times = frameTimes(game, view, 240);
-    state.counters["drawMedianMs"] = percentile(times, 0.5);
-    state.counters["draw95Ms"] = percentile(times, 0.95);
-    state.counters["triangles"] = game.draw(1, view);
-    game.stick({0.5, 1});
-    state.counters["logicMicroseconds"] =
-        1000 * millisecondsOf([&] { game.wait(logicFrames * Driver::frameLength); }) / logicFrames;
+    state.counters["drawMedianMs"] = percentile(wall, 0.5);
+    state.counters["draw95Ms"] = percentile(wall, 0.95);
+    state.counters["drawWorstMs"] = percentile(wall, 1);
+    state.counters["mainCpuMs"] = percentile(mainThread, 0.5);
+    state.counters["mainCpuWorstMs"] = percentile(mainThread, 1);
+    state.counters["allCpuMs"] = percentile(allThreads, 0.5);
+    state.counters["triangles"] = triangles;
     state.counters["peakMB"] = peakMegabytes();
 }
 
-void measureScene(benchmark::State& state, const std::string& name) {
-    for ([[maybe_unused]] auto once : state) {
-        BenchGame game;
-        game.draw(1);
-        state.counters["loadMs"] = millisecondsOf([&] {
-            game.load(name);
-            game.draw(1);
-        });
-        game.wait(2);
-        reportFrames(state, game, heaviestView(game));
-    }
+void reportSteadyView(benchmark::State& state, Driver& game, const Outlook& view = {}) {
+    constexpr int logicFrames = 600;
+    game.draw(1, view);
+    reportFrames(state, game, std::vector(steadyFrames, view));
+    game.stick({0.5, 1});
+    const FrameCost logic = costOf([&] { game.wait(logicFrames * Driver::frameLength); });
+    state.counters["logicMicroseconds"] = 1000 * logic.mainThread / logicFrames;
 }
 
-void measureBattle(benchmark::State& state, BiomeType biome) {
-    for ([[maybe_unused]] auto once : state) {
-        BenchGame game;
-        game.load("Outside");
-        game.meet("Bedrond", biome);
-        reportFrames(state, game, std::nullopt);
-    }
+/// From the title, as a player comes. The load counts up to the scene's first finished picture.
+FrameCost enterScene(Driver& game, const std::string& name) {
+    game.draw(1);
+    const FrameCost load = costOf([&] {
+        game.load(name);
+        game.draw(1);
+    });
+    game.wait(2);
+    return load;
+}
+
+void measureScene(benchmark::State& state, BenchGame& game, const std::string& name) {
+    const FrameCost load = enterScene(game, name);
+    state.counters["loadMs"] = load.wall;
+    state.counters["loadCpuMs"] = load.mainThread;
+    reportSteadyView(state, game, heaviestView(game));
+}
+
+void measureTour(benchmark::State& state, BenchGame& game, const std::string& name) {
+    constexpr int halfAMinute = 1800;
+    enterScene(game, name);
+    reportFrames(state, game, tourOf(game, halfAMinute));
+}
+
+/// The frames in which it opens count too.
+void measurePanel(benchmark::State& state, BenchGame& game, const std::string& name) {
+    enterScene(game, "Outside");
+    game.draw(1);
+    game.tap("Story/StoryDisplay/Hud/Menus/" + name);
+    reportFrames(state, game, std::vector<Outlook>(steadyFrames));
+}
+
+void measureBattle(benchmark::State& state, BenchGame& game, BiomeType biome) {
+    enterScene(game, "Outside");
+    game.meet("Bedrond", biome);
+    reportSteadyView(state, game);
 }
 
 /// Ten scene changes and a hundred battles.
@@ -103,22 +105,24 @@ void playRound(BenchGame& game) {
     }
 }
 
-void measureGrowth(benchmark::State& state) {
-    for ([[maybe_unused]] auto once : state) {
-        BenchGame game;
-        playRound(game);  // Fills the caches.
-        const double before = residentMegabytes();
-        for (int round = 0; round < 10; ++round) playRound(game);
-        state.counters["growthMB"] = residentMegabytes() - before;
-        state.counters["peakMB"] = peakMegabytes();
-    }
+void measureGrowth(benchmark::State& state, BenchGame& game) {
+    playRound(game);  // Fills the caches.
+    const double before = residentMegabytes();
+    for (int round = 0; round < 10; ++round) playRound(game);
+    state.counters["growthMB"] = residentMegabytes() - before;
+    state.counters["peakMB"] = peakMegabytes();
 }
 
-template <class... Arguments>
-void enter(const std::string& name, Arguments... arguments) {
-    benchmark::RegisterBenchmark(name.c_str(), arguments...)
-        ->Iterations(1)
-        ->Unit(benchmark::kSecond);
+/// Registers a benchmark that is run once, on a fresh game.
+template <class Measure, class... Arguments>
+void enter(const std::string& name, Measure measure, Arguments... arguments) {
+    const auto run = [=](benchmark::State& state) {
+        for ([[maybe_unused]] auto once : state) {
+            BenchGame game;
+            measure(state, game, arguments...);
+        }
+    };
+    benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(1)->Unit(benchmark::kSecond);
 }
 
 }  // namespace
@@ -130,6 +134,10 @@ int main(int argc, char** argv) {
     for (const std::string& scene : Content(defaultContentFolder()).names("scenes")) {
         enter("scene/" + scene, measureScene, scene);
     }
+    for (const std::string scene : {"Outside", "Outside2", "Outside3", "Outside4", "Outside5"}) {
+        enter("tour/" + scene, measureTour, scene);
+    }
+    for (const std::string panel : {"Party", "Store", "Bag"}) enter("panel/" + panel, measurePanel, panel);
     for (const BiomeType biome : {Grass, Cave, Mountain, TamskGym, NerelleGym}) {
         enter("battle/" + Codec<BiomeType>::write(biome).text(), measureBattle, biome);
     }

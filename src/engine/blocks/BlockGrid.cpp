@@ -8,7 +8,7 @@ namespace tessaroon {
 BlockGrid::BlockGrid(const ColumnArea& area, LevelRange levels)
     : range(levels),
       tops(area, levels.low),
-      cells(static_cast<std::size_t>(area.width()) * area.depth() * (levels.high - levels.low)) {}
+      tiles(ColumnArea{tileOf(area.low), tileOf(area.high)}.grown(1)) {}
 
 std::uint8_t BlockGrid::codeOf(const BlockKind* kind) {
     const auto code = std::ranges::find(palette, kind) - palette.begin();
@@ -23,7 +23,14 @@ void BlockGrid::fill(Column column, LevelRange levels, const BlockKind* kind) {
     const int low = std::max(levels.low, range.low);
     const int high = std::min(levels.high, range.high);
     if (low >= high || !area().contains(column)) return;
-    std::fill_n(&cells[index(column, low)], high - low, codeOf(kind));
+    std::vector<std::uint8_t>& cells = tiles[tileOf(column)];
+    if (const std::size_t needed = (high - range.low) * cellsInLevel; cells.size() < needed) {
+        cells.reserve(needed);  // Or it would double.
+        cells.resize(needed);
+    }
+    const std::uint8_t code = codeOf(kind);
+    std::uint8_t* cell = &cells[index(column, low)];
+    for (int step = 0; step < high - low; ++step) cell[step * cellsInLevel] = code;
     tops[column] = std::max(tops[column], high);
 }
 

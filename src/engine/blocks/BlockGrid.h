@@ -43,7 +43,7 @@ public:
     /// Air outside the grid.
     const BlockKind* at(Column column, int level) const {
         if (level < range.low || level >= top(column)) return nullptr;
-        return palette[cells[index(column, level)]];
+        return palette[tiles[tileOf(column)][index(column, level)]];
     }
     const BlockKind* at(Vec3 point) const { return at(Column::under(point), levelAt(point.y)); }
 
@@ -56,9 +56,14 @@ public:
     std::vector<BlockBox> lamps;    ///< Every box that shines, on the grid or off it.
 
 private:
+    static constexpr int tileBits = 3;
+    static constexpr int tileMask = (1 << tileBits) - 1;
+    static constexpr std::size_t cellsInLevel = 1U << (2 * tileBits);
+
+    static Column tileOf(Column column) { return {column.x >> tileBits, column.z >> tileBits}; }
+    /// Within the column's tile.
     std::size_t index(Column column, int level) const {
-        const int place = (column.z - area().low.z) * area().width() + column.x - area().low.x;
-        return static_cast<std::size_t>(place) * (range.high - range.low) + level - range.low;
+        return (level - range.low) * cellsInLevel + ((column.z & tileMask) << tileBits) + (column.x & tileMask);
     }
     std::uint8_t codeOf(const BlockKind* kind);
     void add(const BlockBox& box);
@@ -66,7 +71,8 @@ private:
     LevelRange range;
     ColumnField<int> tops;
     std::vector<const BlockKind*> palette{nullptr};
-    std::vector<std::uint8_t> cells;
+    /// The cells of each square of columns, level by level, as high as anything in it reaches.
+    ColumnField<std::vector<std::uint8_t>> tiles;
 };
 
 inline bool hasShape(const BlockKind* kind, BlockShape shape) {

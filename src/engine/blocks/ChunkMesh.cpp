@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <glm/ext/vector_int4_sized.hpp>
+#include <glm/ext/vector_uint2_sized.hpp>
+#include <numeric>
 
 #include "blocks/BlockShading.h"
 #include "blocks/ChunkFaces.h"
@@ -31,7 +33,7 @@ int sideOf(Vec3 normal) {
 }
 
 Quad quadOf(const BlockFace& face) {
-    if (face.kind->shape == BlockShape::Plant) return {face, Plants, 0};
+    if (face.kind->shape == BlockShape::Plant) return {face, Plants, 0, {0, 0}};
     const Vec2 size{glm::distance(face.corners[0], face.corners[1]),
                     glm::distance(face.corners[0], face.corners[3])};
     const int group = face.kind->shape == BlockShape::Water              ? Water
@@ -57,6 +59,10 @@ int packPatches(std::vector<Quad>& quads) {
     return height;
 }
 
+BlockTexel texelOf(const BakedLight& light) {
+    return toTexel({light.open, light.sun, light.lamp, light.tone});
+}
+
 void bake(ChunkMesh& mesh, const Quad& quad, const BlockShading& shading) {
     const auto& corners = quad.face.corners;
     for (int y = 0; y < quad.patchSize.y; ++y) {
@@ -66,12 +72,12 @@ void bake(ChunkMesh& mesh, const Quad& quad, const BlockShading& shading) {
             // A roof would only be shaded by its own attic.
             const BakedLight light = quad.group == Slopes ? BakedLight{} : shading.at(quad.face, point);
             mesh.light[(quad.patchCorner.y + y) * lightWidth + quad.patchCorner.x + x] =
-                toTexel({light.open, light.sun, light.lamp, light.tone});
+                texelOf(light);
         }
     }
 }
 
-void addVertices(ChunkMesh& mesh, const Quad& quad) {
+void addVertices(ChunkMesh& mesh, const Quad& quad, const BlockShading& shading) {
     constexpr std::array<Vec2, 4> shares{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     const BlockFace& face = quad.face;
     const BlockKind& kind = *face.kind;
@@ -86,7 +92,9 @@ void addVertices(ChunkMesh& mesh, const Quad& quad) {
         const Vec2 uv = kind.fitted ? Vec2{shares[i].x, 1 - shares[i].y} * 0.98F + 0.01F
                                     : Vec2{glm::dot(corner, across), -glm::dot(corner, up)};
         const Vec2 texel = Vec2(quad.patchCorner) + 0.5F + shares[i] * Vec2(quad.patchSize - 1);
-        mesh.vertices.push_back({corner, {uv, texture}, texel / Vec2(mesh.lightSize), {lit.x, lit.y, lit.z, lit.w}});
+        const glm::u16vec2 inPicture = texel / Vec2(mesh.lightSize) * 65535.0F + 0.5F;
+        const BlockTexel plantLight = quad.group == Plants ? texelOf(shading.at(face, corner)) : BlockTexel{};
+        mesh.vertices.push_back({corner, {uv, texture}, {inPicture.x, inPicture.y}, plantLight, {lit.x, lit.y, lit.z, lit.w}});
         mesh.layout.bounds.add(corner);
     }
     mesh.layout.planes.push_back(quad.plane);
@@ -102,11 +110,35 @@ void findRuns(ChunkMesh::Layout& layout, const std::vector<Quad>& sorted) {
     for (int side = 0; side < Slopes; ++side) layout.sides[side] = runOf(side);
     layout.slopes = runOf(Slopes);
     layout.fine = runOf(Fine);
-    layout.plants = runOf(Plants);
+    layout.plants.fill(runOf(Plants));
     layout.water = runOf(Water);
 }
 
+void addIndices(ChunkMesh& mesh, std::size_t quad) {
+    for (const std::size_t corner : {0, 3, 1, 1, 3, 2}) {
+        mesh.indices.push_back(static_cast<std::uint32_t>(quad * 4 + corner));
+    }
+}
+
+/// Lists the plants once more for each way of looking at them.
+void orderPlants(ChunkMesh& mesh, const std::vector<Quad>& quads) {
+    const std::array gazes{axes::right, -axes::right, axes::forward, -axes::forward};
+    for (std::size_t way = 0; way < gazes.size(); ++way) {
+        ChunkMesh::Run& run = mesh.layout.plants[way];
+        std::vector<std::size_t> order(run.count);
+        std::iota(order.begin(), order.end(), run.first);
+        std::ranges::sort(order, {}, [&](std::size_t quad) { return glm::dot(quads[quad].face.middle(), gazes[way]); });
+        run.first = mesh.indices.size() / 6;
+        for (const std::size_t quad : order) addIndices(mesh, quad);
+    }
+}
+
 }  // namespace
+
+ChunkMesh::Run ChunkMesh::Layout::plantsAlong(Vec3 gaze) const {
+    if (std::abs(gaze.x) > std::abs(gaze.z)) return plants[gaze.x > 0 ? 0 : 1];
+    return plants[gaze.z > 0 ? 2 : 3];
+}
 
 ChunkMesh::Run ChunkMesh::Layout::facing(int side, Vec3 eye) const {
     const float* begin = planes.data() + sides[side].first;
@@ -129,9 +161,11 @@ ChunkMesh meshChunk(const BlockGrid& grid, const ColumnArea& area, Vec3 toSun) {
     const BlockShading shading(grid, area, toSun);
     for (const Quad& quad : quads) {
         bake(mesh, quad, shading);
-        addVertices(mesh, quad);
+        addVertices(mesh, quad, shading);
     }
+    for (std::size_t quad = 0; quad < quads.size(); ++quad) addIndices(mesh, quad);
     findRuns(mesh.layout, quads);
+    orderPlants(mesh, quads);
     return mesh;
 }
 

@@ -15,6 +15,8 @@ constexpr int chunkSize = 16;
 /// How far a roof or a detail is taken to reach out of its chunk before that is meshed.
 constexpr float overhang = 12;
 constexpr float fineRange = 36;
+/// Plants this near hide more ground than the ground hides of them, and so are drawn first.
+constexpr float nearPlants = 5;
 /// How far beyond the view's range chunks are meshed, and how far they are kept.
 constexpr float preparedBeyond = 4;
 constexpr float keptBeyond = 28;
@@ -24,16 +26,13 @@ constexpr float keptBeyond = 28;
 ChunkSet::Uploaded::Uploaded(ChunkMesh source)
     : mesh(sizeof(ChunkMesh::Vertex), {{3, GL_FLOAT, offsetof(ChunkMesh::Vertex, position)},
                                        {3, GL_FLOAT, offsetof(ChunkMesh::Vertex, texture)},
-                                       {2, GL_FLOAT, offsetof(ChunkMesh::Vertex, light)},
+                                       {2, GL_UNSIGNED_SHORT, offsetof(ChunkMesh::Vertex, light), true},
+{4, GL_UNSIGNED_BYTE, offsetof(ChunkMesh::Vertex, plantLight), true},
                                        {4, GL_BYTE, offsetof(ChunkMesh::Vertex, normal), true}}),
       light(source.lightSize, source.light.data()),
       layout(std::move(source.layout)) {
-    std::vector<std::uint32_t> indices;
-    for (std::uint32_t first = 0; first < source.vertices.size(); first += 4) {
-        for (const std::uint32_t corner : {0, 3, 1, 1, 3, 2}) indices.push_back(first + corner);
-    }
     mesh.setVertices(source.vertices);
-    mesh.setIndices(indices);
+    mesh.setIndices(source.indices);
 }
 
 void ChunkSet::Uploaded::draw(ChunkMesh::Run run) const {
@@ -110,9 +109,21 @@ void ChunkSet::use(const gl::Program& program, const Mat4& toWorld) const {
     program.set("lampColor", lampColor);
 }
 
+void ChunkSet::drawPlants(Vec3 gaze, float from, float to) const {
+    glDisable(GL_CULL_FACE);
+    for (const Chunk* chunk : visible) {
+        if (chunk->distance < from || chunk->distance >= to) continue;
+        chunk->uploaded->draw(chunk->uploaded->layout.plantsAlong(gaze));
+    }
+    glEnable(GL_CULL_FACE);
+}
+
 void ChunkSet::drawSolid(const View& view, const Mat4& toWorld, const BlockShaders& shaders) {
     const Vec3 eye = glm::inverse(toWorld) * Vec4{view.eye, 1};
+    const Vec3 gaze = glm::inverse(toWorld) * Vec4{view.rotation * axes::forward, 0};
     findVisible(view, toWorld);
+    use(shaders.plants, toWorld);
+    drawPlants(gaze, 0, nearPlants);
     use(shaders.solid, toWorld);
     for (const Chunk* chunk : visible) {
         const Uploaded& part = *chunk->uploaded;
@@ -121,11 +132,7 @@ void ChunkSet::drawSolid(const View& view, const Mat4& toWorld, const BlockShade
         for (const int side : {0, 1, 4, 5, 3, 2}) part.draw(part.layout.facing(side, eye));
     }
     use(shaders.plants, toWorld);
-    glDisable(GL_CULL_FACE);
-    for (const Chunk* chunk : visible) {
-        if (chunk->distance < plantRange) chunk->uploaded->draw(chunk->uploaded->layout.plants);
-    }
-    glEnable(GL_CULL_FACE);
+    drawPlants(gaze, nearPlants, plantRange);
     glActiveTexture(GL_TEXTURE0);
 }
 

@@ -48,6 +48,8 @@ private:
     /// view but have no mesh.
     std::vector<Chunk*> lookAround(const View& view, const Mat4& toWorld);
     void findVisible(const View& view, const Mat4& toWorld);
+    /// Those of the visible chunks between two distances.
+    void drawPlants(Vec3 gaze, float from, float to) const;
     void use(const gl::Program& program, const Mat4& toWorld) const;
 
     const BlockGrid& grid;

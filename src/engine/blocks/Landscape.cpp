@@ -61,15 +61,22 @@ std::vector<LevelRange> Landscape::solidRuns(Column at) const {
 }
 
 std::vector<Bounds> Landscape::solids() const {
-    // The lowest run of every column, then the second lowest, and so on.
-    std::vector<ColumnField<LevelRange>> storeys;
+    // The lowest run of every column is merged first, then the few that lie second, and so on.
+    std::vector<std::vector<std::pair<Column, LevelRange>>> storeys;
+    ColumnField<LevelRange> field(grid.area());
     grid.area().each([&](Column at) {
         const std::vector<LevelRange> runs = solidRuns(at);
-        while (storeys.size() < runs.size()) storeys.emplace_back(grid.area());
-        for (std::size_t storey = 0; storey < runs.size(); ++storey) storeys[storey][at] = runs[storey];
+        if (runs.empty()) return;
+        field[at] = runs.front();
+        storeys.resize(std::max(storeys.size(), runs.size() - 1));
+        for (std::size_t run = 1; run < runs.size(); ++run) storeys[run - 1].emplace_back(at, runs[run]);
     });
     std::vector<Bounds> boxes;
-    for (auto& storey : storeys) addMerged(boxes, storey);
+    addMerged(boxes, field);
+    for (const auto& storey : storeys) {
+        for (const auto& [at, run] : storey) field[at] = run;
+        addMerged(boxes, field);
+    }
     for (const BlockBox& detail : grid.details) {
         if (detail.kind->solid && !isWalled(Column::under(detail.center()))) boxes.push_back(detail);
     }

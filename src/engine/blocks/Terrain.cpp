@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 #include <utility>
 
+#include "base/Parallel.h"
 #include "blocks/BlockNoise.h"
 
 namespace tessaroon {
@@ -25,6 +26,16 @@ int levelsIn(float height) {
     return static_cast<int>(std::lround(height / levelHeight));
 }
 
+/// As ColumnArea::each, but in no order. Only a large area is worth other threads.
+template <class Visit>
+void eachInParallel(const ColumnArea& area, Visit visit) {
+    constexpr int rowsInJob = 48;
+    inParallel(area.depth() / rowsInJob + 1, [&](std::size_t job) {
+        const int first = area.low.z + static_cast<int>(job) * rowsInJob;
+        area.within({{area.low.x, first}, {area.high.x, first + rowsInJob}}).each(visit);
+    });
+}
+
 }  // namespace
 
 Terrain::Terrain(const MapPlan& plan)
@@ -37,7 +48,7 @@ Terrain::Terrain(const MapPlan& plan)
       wallTops(area()),
       shores(area()),
       clearings(area()) {
-    area().each([&](Column at) {
+    eachInParallel(area(), [&](Column at) {
         surfaces[at] = &plan.surfaceAt(at);
         bases[at] = levelsIn(plan.heightAt(at));
     });
@@ -123,7 +134,7 @@ void Terrain::levelPlots() {
 }
 
 void Terrain::raiseAndDig() {
-    area().each([&](Column at) {
+    eachInParallel(area(), [&](Column at) {
         const MapSurface& here = surface(at);
         const int rise = here.water ? -std::min(offshore[at], std::max(1, levelsIn(here.depth)))
                                     : swell(at, here.raise);

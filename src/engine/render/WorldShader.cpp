@@ -32,9 +32,11 @@ vec3 lampAt(vec4 lamp, vec4 color, vec3 place, vec3 normal) {
     return color.rgb * reach * reach * (0.65 + 0.35 * dot(normal, normalize(way + 0.001)));
 }
 
+vec3 sunAt(vec3 normal) { return sunLight.rgb * max(dot(normal, toSun.xyz) * 0.85 + 0.15, 0.0); }
+
 vec3 lightAt(vec3 place, vec3 normal, float sunShare) {
     return mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5)
-        + sunLight.rgb * sunShare * max(dot(normal, toSun.xyz) * 0.85 + 0.15, 0.0)
+        + sunAt(normal) * sunShare
         + lampAt(lampPlaces[0], lampColors[0], place, normal)
         + lampAt(lampPlaces[1], lampColors[1], place, normal)
         + lampAt(lampPlaces[2], lampColors[2], place, normal)

@@ -11,9 +11,10 @@ struct Lighting;
 
 /// A program that draws in the world. Its vertex shader can use:
 ///
-///     vec4 project(vec3 place)    the value for gl_Position
-///     vec3 lightAt(vec3 place, vec3 normal, float sunShare)    sky, lamps and that share of the
-///     sun float hazeAt(vec3 place)    from 0 in clear air to 1 where only `hazeColor.rgb` is seen
+///     vec4 project(vec3 place)      the value for gl_Position
+///     vec3 sunAt(vec3 normal)       the sun's light
+///     vec3 lightAt(vec3 place, vec3 normal, float sunShare)      sky, lamps and some sun
+///     float hazeAt(vec3 place)      from 0 in clear air to 1 where only `hazeColor.rgb` is seen
 ///     eye.xyz, toSun.xyz, seconds
 ///
 /// Light and haze belong in the vertex shader: with `light = lightAt(...) * (1.0 - h)` and

@@ -65,7 +65,6 @@ void Painter::picture(const Area& area, const gl::Texture* texture, Shading shad
     batch.add(vertices, texture, place.dull);
 }
 
-// The box is cut into nine: the corners come from a mask, and the edges stretch its middle.
 void Painter::box(BoxShape shape, Shading shading) {
     if (shape.area.isEmpty()) return;
     if (shape.radius + shape.rim + shape.softness <= 0)
@@ -88,19 +87,42 @@ void Painter::box(BoxShape shape, Shading shading) {
                 roundedBoxMask(static_cast<int>(half), pixels.x, pixels.y, pixels.z));
         });
 
-    const std::array cuts{area.low, area.low + corner, area.high - corner, area.high};
-    constexpr std::array uv{0.0F, 0.5F, 0.5F, 1.0F};
-    const auto colorAt = [&](float y) {
-        return blend(shading.bottom, shading.top, (y - area.low.y) / area.size().y);
+    // A straight edge that lies between pixels has nothing to smooth.
+    const float edgeDepth = shape.rim + 2 * shape.softness;
+    const float texel = corner / half;
+    const float band = edgeDepth > 0 ? std::min(corner, std::ceil(edgeDepth / texel + 0.5F) * texel) : 0;
+    slices({area, corner, band, shape.rim > 0}, mask, shading);
+}
+
+// A pixel of the mask costs several times a plain one, so the mask covers as few as it can.
+void Painter::slices(const SlicedBox& box, const gl::Texture& mask, Shading shading) {
+    const Area& area = box.area;
+    const Area middle = area.inset(Vec2{box.corner});
+    const Area inside = area.inset(Vec2{box.band});
+    const auto inMask = [&](Vec2 point) {
+        return 0.5F + (point - glm::min(glm::max(point, middle.low), middle.high)) / (2 * box.corner);
     };
-    for (const auto& [x, y] :
-         {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}) {
-        picture({{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, &mask,
-                {colorAt(cuts[y + 1].y), colorAt(cuts[y].y)},
-                {{uv[x], uv[y]}, {uv[x + 1], uv[y + 1]}});
-    }
-    if (shape.rim <= 0)
-        picture({cuts[1], cuts[2]}, nullptr, {colorAt(cuts[2].y), colorAt(cuts[1].y)});
+    const auto slice = [&](Vec2 low, Vec2 high, const gl::Texture* texture) {
+        const auto colorAt = [&](float y) {
+            return blend(shading.bottom, shading.top, (y - area.low.y) / area.size().y);
+        };
+        picture({low, high}, texture, {colorAt(high.y), colorAt(low.y)}, {inMask(low), inMask(high)});
+    };
+
+    slice(area.low, middle.low, &mask);
+    slice(middle.high, area.high, &mask);
+    slice({area.low.x, middle.high.y}, {middle.low.x, area.high.y}, &mask);
+    slice({middle.high.x, area.low.y}, {area.high.x, middle.low.y}, &mask);
+
+    slice({area.low.x, middle.low.y}, {inside.low.x, middle.high.y}, &mask);
+    slice({inside.high.x, middle.low.y}, {area.high.x, middle.high.y}, &mask);
+    slice({middle.low.x, area.low.y}, {middle.high.x, inside.low.y}, &mask);
+    slice({middle.low.x, inside.high.y}, {middle.high.x, area.high.y}, &mask);
+    if (box.hollow) return;
+
+    slice({inside.low.x, middle.low.y}, {inside.high.x, middle.high.y}, nullptr);
+    slice({middle.low.x, inside.low.y}, {middle.high.x, middle.low.y}, nullptr);
+    slice({middle.low.x, middle.high.y}, {middle.high.x, inside.high.y}, nullptr);
 }
 
 const Inscription& Painter::inscribe(const std::string& text, Vec2 box, const TextStyle& style) {

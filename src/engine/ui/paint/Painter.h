@@ -54,6 +54,16 @@ public:
     void endFrame();
 
 private:
+    /// A box whose corners come from a mask, and whose edges stretch the middle of that.
+    struct SlicedBox {
+        Area area;
+        float corner;  ///< The side of a corner.
+        float band;    ///< How far in from an edge the mask is still uneven.
+        bool hollow;
+    };
+
+    void slices(const SlicedBox& box, const gl::Texture& mask, Shading shading);
+
     /// Whatever is scaled, turned or in the world has no pixels of its own to keep to.
     bool isUpright() const;
 
