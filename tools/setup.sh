@@ -26,6 +26,12 @@ install_packages() {
 build() {
     local folder=$1 target=$2
     shift 2
-    [[ -f $folder/build.ninja ]] || cmake -S "$root" -B "$folder" -G Ninja "$@" >&2
-    cmake --build "$folder" --target "$target" >&2
+    # A build folder is tied to its path, so a clone that was moved is configured afresh.
+    if [[ ! -f $folder/build.ninja ]] ||
+        ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$folder/CMakeCache.txt"; then
+        echo "The first build takes several minutes." >&2
+        cmake --fresh -S "$root" -B "$folder" -G Ninja "$@" >&2
+    fi
+    cmake --build "$folder" --target "$target" 2>&1 |
+        sed -u '/Re-checking globbed directories/d; /^ninja: no work to do/d' >&2
 }

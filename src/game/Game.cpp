@@ -49,17 +49,15 @@ void Game::registerComponents(Registry& registry) {
 
 void Game::begin(const std::string& scene) {
     shared.makeCurrent();
-    if (scene.empty() || scene == firstScene) {
-        shared.content().path("scenes", firstScene);
-        return shared.scene().load(firstScene);
-    }
+    shared.content().path("scenes", firstScene);  // Fails on a folder that is not the content.
+    if (scene.empty() || scene == firstScene) return shared.scene().load(firstScene);
     if (!shared.scene().exists(scene)) {
         throw std::invalid_argument(fmt::format("There is no scene '{}'. The scenes are: {}", scene,
                                                 fmt::join(shared.content().names("scenes"), ", ")));
     }
     ZirvanStats::Instance();
     if (!shared.scene().find<IAP>()) shared.scene().create("Wallet").add<IAP>();
-    if (!shared.scene().find<Audio_Story>()) shared.scene().spawn(Prefab{"AUDIO"});
+    Audio_Story::makeIfMissing(shared.scene());
     shared.scene().load(scene);
 }
 

@@ -42,7 +42,7 @@ TEST_F(ProtocolTest, ShowsWhatAPlayerSeesAndTapsOnlyWhatAFingerCould) {
 }
 
 TEST_F(ProtocolTest, StoredValuesKeepTheirJsonFormAcrossARestart) {
-    for (const std::string value : {"5", "5.0", "\"5\""}) {
+    for (const std::string value : {"5", "5.0", "0.1", "\"5\""}) {
         ask(R"(["set", "secure", "key", )" + value + "]");
         restart();
         EXPECT_EQ(ask(R"(["get", "secure", "key"])"), R"({"ok":true,"value":)" + value + "}");
@@ -54,10 +54,14 @@ TEST_F(ProtocolTest, BadCommandsAreRefusedWithoutEndingTheRun) {
     for (const char* command :
          {"nonsense", "[]", "{}", R"(["fly"])", R"(["wait"])", R"(["wait", "long"])",
           R"(["get", "attic", "key"])", R"(["find", "Wheel"])", R"(["tap", "Nobody"])",
-          R"(["put", "Screen", "Canvas.wheels", 4])", R"(["type", "x"])",
+          R"(["put", "Screen", "Canvas.wheels", 4])", R"(["type", "x"])", R"(["wait", -1])",
+          R"(["wait", 1e8])", R"(["stick", 1e300, 0])", R"(["draw", -1])",
+          R"(["set", "plain", "key", 1e300])", R"(["shot", "/dev/full"])",
           R"(["load", "Nowhere"])"}) {
         EXPECT_THAT(ask(command), StartsWith(R"({"ok":false,"error":")")) << command;
     }
+    EXPECT_THAT(ask(std::string(100'000, '[') + std::string(100'000, ']')),
+                HasSubstr("too deeply"));
     EXPECT_THAT(ask(R"(["state"])"), HasSubstr(R"("scene":"Boot")"));
 }
 
@@ -65,9 +69,12 @@ TEST_F(ProtocolTest, TheCheckListsEveryFaultOfTheContent) {
     content.write("scenes/Bad.yaml",
                   "objects:\n- {name: A, Wheel: {}}\n- {name: B, Model: {model: X}}");
     content.write("prefabs/Unused.yaml", "name: [");
+    content.write("sprites/cut.svg", "<svg viewBox='0 0 8 8'><circle r='4'/>");
+    content.write("sprites/blank.svg", "<svg viewBox='0 0 8 8'></svg>");
     EXPECT_THAT(checkContent(content.path()),
                 testing::IsSupersetOf({HasSubstr("Bad.yaml:2: "), HasSubstr("Bad.yaml:3: "),
-                                       HasSubstr("Unused.yaml:1: ")}));
+                                       HasSubstr("Unused.yaml:1: "), HasSubstr("cut.svg:1: "),
+                                       HasSubstr("blank.svg:1: ")}));
 }
 
 }  // namespace

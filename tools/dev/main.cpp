@@ -4,6 +4,7 @@
 #include "ContentCheck.h"
 #include "Driver.h"
 #include "Protocol.h"
+#include "base/Content.h"
 #include "render/Gallery.h"
 #include "render/Window.h"
 
@@ -20,6 +21,8 @@ int gallery(const Options& options, const std::string& folder,
             const std::vector<std::string>& models) {
     const Window window(Window::Kind::Offscreen, options.size);
     Context context(options.game.contentFolder, options.game.seed);
+    if (context.content().names("models").empty())
+        Location::in(options.game.contentFolder).fail("has no models");
     writeGallery(context, folder, models);
     return 0;
 }

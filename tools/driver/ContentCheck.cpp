@@ -1,5 +1,6 @@
 #include "ContentCheck.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -17,12 +18,20 @@
 #include "scene/Object.h"
 #include "scene/Registry.h"
 #include "scene/SceneBuilder.h"
+#include "ui/Sprites.h"
 
 namespace tessaroon {
 
 namespace {
 
 using Visit = std::function<void(const Component&)>;
+
+/// What the code asks for by name, so that no file of the content would miss it.
+constexpr std::array scenesOfTheCode{Game::firstScene, "Tutorial",  "One",      "Menu",
+                                     "Brikvale",       "RealWorld", "VdrlDrag", "Outside",
+                                     "Outside2",       "Outside3",  "Outside4", "Outside5"};
+constexpr std::array prefabsOfTheCode{"AUDIO",         "AdvertScreen", "SaveNotice",  "Attacked",
+                                      "OrangeMonster", "BlueMonster",  "GreenMonster"};
 
 /// Builds objects apart from any scene and visits each of their components.
 void visitObjects(const std::vector<Blueprint>& blueprints, Context& context, Faults& faults,
@@ -72,7 +81,9 @@ std::vector<std::string> checkContent(const std::string& contentFolder) {
                 faults.attempt([&] { check(name); });
         });
     };
-    faults.attempt([&] { content.path("scenes", Game::firstScene); });
+    for (const char* name : scenesOfTheCode) faults.attempt([&] { content.path("scenes", name); });
+    for (const char* name : prefabsOfTheCode)
+        faults.attempt([&] { content.path("prefabs", name); });
     faults.attempt([&] { context.service<BlockLibrary>().check(faults); });
     const Visit validate = [&](const Component& component) { component.validate(faults); };
     checkEach("scenes", [&](const std::string& name) {
@@ -87,6 +98,7 @@ std::vector<std::string> checkContent(const std::string& contentFolder) {
               [&](const std::string& name) { context.service<ModelLibrary>().meshed(name); });
     checkEach("materials",
               [&](const std::string& name) { context.service<Materials>().coatOf({name}); });
+    checkEach("sprites", [&](const std::string& name) { context.service<Sprites>().check(name); });
     checkEach("moods", [&](const std::string& name) { Mood::read(content, Node::ofText(name)); });
     faults.attempt([&] { checkSounds(content, faults); });
 

@@ -45,7 +45,8 @@ Object& Driver::object(const std::string& path) {
 void Driver::load(const std::string& scene) {
     run.begin(scene);
     begun = true;
-    frame();
+    frame();  // The scene is loaded at the end of this one.
+    if (!scene.empty()) frame();
 }
 
 void Driver::frame() {
@@ -54,6 +55,8 @@ void Driver::frame() {
 }
 
 void Driver::wait(double seconds) {
+    if (!(seconds >= 0 && seconds <= longestWait))
+        throw DriveError("a wait lasts from 0 s to a day");
     context();
     for (long left = std::lround(seconds / frameLength); left > 0; --left) frame();
 }

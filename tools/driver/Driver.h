@@ -59,6 +59,7 @@ struct Viewpoint {
 class Driver {
 public:
     static constexpr double frameLength = 1.0 / 60;
+    static constexpr double longestWait = 24 * 60 * 60;
 
     explicit Driver(const Options& options);
     ~Driver();

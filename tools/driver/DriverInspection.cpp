@@ -49,8 +49,7 @@ void Driver::put(const std::string& path, const std::string& componentDotField, 
 }
 
 void Driver::send(const std::string& path, const std::string& method, const Argument& argument) {
-    Object& target = object(path);
-    target.send(method, argument);
+    object(path).send(method, argument);
 }
 
 }  // namespace tessaroon

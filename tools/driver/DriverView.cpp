@@ -64,6 +64,8 @@ void Driver::shot(const std::string& file, const std::optional<Viewpoint>& viewp
 }
 
 int Driver::draw(int frames, const std::optional<Viewpoint>& viewpoint) {
+    if (frames < 0 || frames * frameLength > longestWait)
+        throw DriveError("the number of frames is out of range");
     while (frames-- > 0) {
         frame();
         paint(viewpoint);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include <fmt/core.h>
 #include "Driver.h"
 
 namespace tessaroon {
@@ -13,11 +15,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// Whole numbers come out without a fraction, others with no more digits than a float has.
-Json numberOf(float value) {
-    constexpr float largestExact = 1 << 24;
+/// Whole numbers come out without a fraction, others with six decimals at most.
+Json numberOf(double value) {
     if (!std::isfinite(value)) return nullptr;
-    if (value == std::trunc(value) && std::abs(value) <= largestExact)
+    if (value == std::trunc(value) && std::abs(value) <= std::numeric_limits<int>::max())
         return static_cast<int>(value);
     return std::stod(std::to_string(value));
 }
@@ -35,7 +36,7 @@ Json jsonOf(const Node& node) {
         json = Json::object();
         for (const auto& [key, value] : node.entries()) json[key] = jsonOf(value);
     } else if (node.isNumber()) {
-        json = numberOf(node.number());
+        json = numberOf(std::stod(node.text()));
     } else if (node.kind() == Node::Kind::Flag) {
         json = node.flag();
     } else if (node) {
@@ -62,8 +63,26 @@ Node nodeOf(const Json& json) {
 
 StoredValue storedValueOf(const Json& json) {
     if (json.is_string()) return json.get<std::string>();
-    if (json.is_number_float()) return json.get<float>();
-    return nodeOf(json).integer();
+    if (!json.is_number_float()) return nodeOf(json).integer();
+    if (!std::isfinite(json.get<float>())) throw DriveError("the number is too large");
+    return json.get<float>();
+}
+
+Json jsonOfStored(const StoredValue& value) {
+    // By way of its shortest spelling, or 0.1 would come back as 0.10000000149.
+    if (const float* real = std::get_if<float>(&value)) return std::stod(fmt::format("{}", *real));
+    return std::visit([](const auto& each) { return Json(each); }, value);
+}
+
+Json parseCommand(const std::string& line) {
+    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        constexpr int deepest = 32;
+        if (depth > deepest) throw DriveError("the command is nested too deeply");
+        return true;
+    };
+    Json command = Json::parse(line, limitDepth, false);
+    if (!command.is_array()) throw DriveError("expected a JSON array");
+    return command;
 }
 
 /// A command's arguments, and the answer that it fills in.
@@ -117,8 +136,7 @@ void answerFind(const Exchange& x) {
 
 void answerGet(const Exchange& x) {
     const auto value = x.driver.get(x.text(1), x.text(2));
-    x.answer["value"] =
-        value ? std::visit([](const auto& each) { return Json(each); }, *value) : Json();
+    x.answer["value"] = value ? jsonOfStored(*value) : Json();
 }
 
 void takeShot(const Exchange& x) {
@@ -159,8 +177,7 @@ const std::map<std::string, void (*)(const Exchange&)> commands{
 std::string answerCommand(Driver& driver, const std::string& line) {
     Json answer{{"ok", true}};
     try {
-        const Json command = Json::parse(line, nullptr, false);
-        if (!command.is_array()) throw DriveError("expected a JSON array");
+        const Json command = parseCommand(line);
         const Exchange exchange{driver, command, answer};
         const auto known = commands.find(exchange.text(0));
         if (known == commands.end()) throw DriveError("unknown command '" + exchange.text(0) + "'");

@@ -13,6 +13,17 @@
 
 namespace tessaroon {
 
+namespace {
+
+/// The build reports the finer faults of a score or a recipe, when it renders it.
+bool isScoreOrRecipe(const std::string& file) {
+    const std::string text = readFile(file);
+    return text.find(file.ends_with(".abc") ? "K:" : "synth") != std::string::npos &&
+           text.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
 std::string builtSoundsFolder() {
     return TESSAROON_SOUNDS_FOLDER;
 }
@@ -39,10 +50,13 @@ SoundFacts measureSound(const std::string& file) {
 void checkSounds(Content& content, Faults& faults, const std::string& folder) {
     for (const char* kind : {"music", "sounds"}) {
         for (const std::string& clip : content.names(kind)) {
+            const std::string& source = content.path(kind, clip);
+            if (!isScoreOrRecipe(source))
+                faults.add(Location::in(source), "is neither a score nor a recipe");
             const std::string file = soundFile(folder, clip);
             const SoundFacts facts = measureSound(file);
             if (facts.audible) continue;
-            faults.add(Location::in(content.path(kind, clip)),
+            faults.add(Location::in(source),
                        fmt::format("{} is {}", file, facts.seconds > 0 ? "silent" : "missing"));
         }
     }

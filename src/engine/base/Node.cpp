@@ -183,7 +183,9 @@ bool Node::flag() const {
 }
 
 float Node::number() const {
+    constexpr double largest = 1e9;
     if (!isNumber()) fail("expected a number");
+    if (std::abs(data->number) > largest) fail("the number is too large");
     return static_cast<float>(data->number);
 }
 

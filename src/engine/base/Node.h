@@ -56,13 +56,14 @@ public:
     /// Any scalar as it was written.
     const std::string& text() const;
     bool flag() const;
+    /// One beyond a thousand million is a fault: it would overflow whatever is made of it.
     float number() const;
     int integer() const;
     Vec2 vec2() const;
     Vec3 vec3() const;
     Vec4 vec4() const;
 
-    std::string textOr(std::string fallback) const { return *this ? text() : std::move(fallback); }
+    std::string textOr(const std::string& fallback) const { return *this ? text() : fallback; }
     bool flagOr(bool fallback) const { return *this ? flag() : fallback; }
     float numberOr(float fallback) const { return *this ? number() : fallback; }
     int integerOr(int fallback) const { return *this ? integer() : fallback; }

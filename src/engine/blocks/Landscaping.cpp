@@ -14,6 +14,8 @@ constexpr int fenceLevels = 2;
 constexpr int ceilingLevels = 6;
 /// Deeper in a barrier than this, a tree would be hidden by those in front of it.
 constexpr int treeBelt = 11;
+/// Of a byte each.
+constexpr double mostCells = 64e6;
 
 /// Whether the slot of a `spacing` wide lattice that holds this column has its tree here.
 bool isTreeSpot(Column at, int spacing) {
@@ -66,30 +68,36 @@ LevelRange ceilingAt(Column at, const Terrain& terrain) {
     return {low + (terrain.surface(at).sharp ? 0 : lump), low + ceilingLevels};
 }
 
-BlockGrid gridFor(const Terrain& terrain, const BlockBox& built) {
+BlockGrid gridFor(const Node& map, const Terrain& terrain, const BlockBox& built) {
     LevelRange levels{levelAt(built.min.y) - 1, levelAt(built.max.y) + 1};
     terrain.area().each([&](Column at) {
         levels.low = std::min(levels.low, terrain.earth(at) - 2);
-        levels.high = std::max({levels.high, terrain.wallTop(at) + fenceLevels, ceilingAt(at, terrain).high});
+        levels.high =
+            std::max({levels.high, terrain.wallTop(at) + fenceLevels, ceilingAt(at, terrain).high});
     });
     const ColumnArea land = terrain.area();
     const ColumnArea rest = built.columns().grown(1);
-    return {{{std::min(land.low.x, rest.low.x), std::min(land.low.z, rest.low.z)},
-             {std::max(land.high.x, rest.high.x), std::max(land.high.z, rest.high.z)}},
-            levels};
+    const ColumnArea area{{std::min(land.low.x, rest.low.x), std::min(land.low.z, rest.low.z)},
+                          {std::max(land.high.x, rest.high.x), std::max(land.high.z, rest.high.z)}};
+    if (static_cast<double>(area.width()) * area.depth() * (levels.high - levels.low) > mostCells) {
+        map.fail("the map and what is built on it are too large");
+    }
+    return {area, levels};
 }
 
 const BlockKind* topAt(Column at, const Terrain& terrain) {
     const MapSurface& surface = terrain.surface(at);
     if (terrain.shore(at)) return terrain.shore(at);
-    const bool patched = surface.patch && BlockNoise(11).smooth(at.middle().x, at.middle().z, 7) > 0.4F;
+    const bool patched =
+        surface.patch && BlockNoise(11).smooth(at.middle().x, at.middle().z, 7) > 0.4F;
     return patched ? surface.patch : surface.top;
 }
 
 /// A deck has a rail wherever it borders on open water.
 bool isRailed(Column at, const Terrain& terrain) {
     return std::ranges::any_of(at.neighbours(), [&](Column next) {
-        return terrain.area().contains(next) && terrain.surface(next).water && !terrain.surface(next).deck;
+        return terrain.area().contains(next) && terrain.surface(next).water &&
+               !terrain.surface(next).deck;
     });
 }
 
@@ -128,7 +136,7 @@ void plant(BlockGrid& grid, Column at, const Terrain& terrain) {
 BlockGrid layBlocks(const Node& map, const MapPlan& plan, const Terrain& terrain, BlockKit& kit) {
     Structure built = gatherStructures(terrain);
     built.add(readStructure(map["build"], kit), {});
-    BlockGrid grid = gridFor(terrain, built.bounds());
+    BlockGrid grid = gridFor(map, terrain, built.bounds());
     try {
         terrain.area().each([&](Column at) { layColumn(grid, at, plan, terrain); });
         grid.add(built);

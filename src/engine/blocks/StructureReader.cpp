@@ -14,6 +14,7 @@ namespace {
 
 /// No structure needs more, and a slip of the finger must not take all memory.
 constexpr float furthest = 600;
+constexpr std::size_t mostBoxes = 100'000;
 
 BlockBox readExtent(BuildLine& line, const BlockKind* kind) {
     const Vec3 low = line.point();
@@ -94,6 +95,7 @@ void addStep(Structure& structure, BuildLine line, BlockKit& kit) {
 void addLayers(Structure& structure, const Node& node, BlockKit& kit) {
     node.allowKeys({"at", "key", "layers"});
     Vec3 corner = node["at"].vec3Or({});
+    if (glm::length(corner) > furthest) node.fail("the layers lie too far away");
     for (const Node& layer : node.at("layers").items()) {
         const std::vector<std::string> rows = rowsOf(layer);
         for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -101,7 +103,8 @@ void addLayers(Structure& structure, const Node& node, BlockKit& kit) {
                 const std::string symbol(1, rows[row][x]);
                 if (symbol == "." || symbol == " ") continue;
                 const Vec3 low = corner + Vec3(x, 0, rows.size() - 1 - row);
-                structure.boxes.push_back({{low, low + 1.0F}, kit.block(node.at("key").at(symbol))});
+                structure.boxes.push_back(
+                    {{low, low + 1.0F}, kit.block(node.at("key").at(symbol))});
             }
         }
         corner.y += 1;
@@ -156,6 +159,7 @@ Structure readStructure(const Node& steps, BlockKit& kit) {
         } else {
             addStep(structure, BuildLine(step), kit);
         }
+        if (structure.boxes.size() > mostBoxes) step.fail("the structure has too many boxes");
     }
     return structure;
 }

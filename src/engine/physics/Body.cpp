@@ -4,7 +4,6 @@
 #include "physics/Physics.h"
 #include "physics/SphereCollider.h"
 #include "physics/Stride.h"
-#include "scene/Faults.h"
 #include "scene/Schema.h"
 
 namespace tessaroon {
@@ -46,8 +45,8 @@ void Body::reshapeColliders() {
     for (Collider* collider : collidersBelow(object())) collider->reshape();
 }
 
-void Body::validate(Faults& faults) const {
-    if (mass <= 0) faults.add(where(), "a body's mass must be above 0");
+void Body::onLoad() {
+    if (mass <= 0) where().fail("a body's mass must be above 0");
 }
 
 void Body::beforeSimulation(const CollisionWorld& /*world*/) {

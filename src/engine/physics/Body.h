@@ -28,9 +28,9 @@ public:
     Collider* shape() const;
 
 private:
+    void onLoad() override;
     void onEnable() override;
     void onDisable() override;
-    void validate(Faults& faults) const override;
     void beforeSimulation(const CollisionWorld& world) override;
     void afterSimulation() override;
     void reshapeColliders();

@@ -11,6 +11,7 @@ namespace {
 using namespace stature;
 
 constexpr float longestStep = radius / 2;
+constexpr float longestWalk = 100;  ///< At once, so that an absurd speed cannot stall the game.
 constexpr float airborneLegRoom = 0.1F;  ///< Small, so that a jump gains no extra step.
 constexpr float hipHeight = 1;
 constexpr float deepestLook = 200;
@@ -32,6 +33,7 @@ bool tooSteep(Vec3 normal) {
 
 void Stride::walk(Vec3 offset) {
     offset.y = 0;
+    offset /= std::max(1.F, glm::length(offset) / longestWalk);
     const int count = static_cast<int>(std::ceil(glm::length(offset) / longestStep));
     for (int done = 0; done < count; ++done) {
         const Vec3 step = offset / static_cast<float>(count);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
 #include <glm/common.hpp>
 #include <glm/ext/vector_int3.hpp>
 #include <glm/ext/vector_int4.hpp>
@@ -12,10 +13,13 @@
 
 namespace tessaroon {
 
-glm::u8vec4 packed(Color color) { return {glm::clamp(color.channels(), 0.0F, 1.0F) * 255.0F + 0.5F}; }
+glm::u8vec4 packed(Color color) {
+    return {glm::clamp(color.channels(), 0.0F, 1.0F) * 255.0F + 0.5F};
+}
 
 Bitmap::Bitmap(glm::ivec2 size, Color color)
-    : extent(size), pixels(static_cast<std::size_t>(size.x) * size.y, packed(premultiplied(color))) {}
+    : extent(size),
+      pixels(static_cast<std::size_t>(size.x) * size.y, packed(premultiplied(color))) {}
 
 Bitmap Bitmap::ofDrawn(glm::ivec2 size) {
     Bitmap picture(size);
@@ -62,8 +66,16 @@ void Bitmap::save(const std::string& path) const {
         SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), extent.x, extent.y, 32, extent.x * 4,
                                            SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        throw std::runtime_error("cannot write " + path + " (" + SDL_GetError() + ")");
+    // Encoded in memory, because SDL_image does not notice when a write to a file fails.
+    constexpr std::size_t headerRoom = 1024;
+    std::string png(2 * pixels.size() * sizeof(Pixel) + headerRoom, '\0');
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
+        SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
+    if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0 ||
+        !std::ofstream(path, std::ios::binary)
+             .write(png.data(), SDL_RWtell(stream.get()))
+             .flush()) {
+        throw std::runtime_error("cannot write " + path);
     }
 }
 

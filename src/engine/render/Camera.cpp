@@ -5,7 +5,6 @@
 #include "render/Atmosphere.h"
 #include "render/Gl.h"
 #include "render/Renderer.h"
-#include "scene/Faults.h"
 #include "scene/Schema.h"
 
 namespace tessaroon {
@@ -54,14 +53,21 @@ const gl::Framebuffer& Camera::target() {
     return *framebuffer;
 }
 
-void Camera::validate(Faults& faults) const {
+void Camera::onLoad() {
     if (fieldOfView <= 0 || fieldOfView >= 180 || range <= 0) {
-        faults.add(where(), "a camera needs a field of view below 180 degrees and a range");
+        where().fail("a camera needs a field of view below 180 degrees and a range");
     }
+    constexpr float largestPicture = 4096;
+    if (std::max(pictureSize.x, pictureSize.y) > largestPicture)
+        where().fail("the picture is too large");
 }
 
-void Camera::onEnable() { service<Renderer>().cameras.push_back(this); }
+void Camera::onEnable() {
+    service<Renderer>().cameras.push_back(this);
+}
 
-void Camera::onDisable() { std::erase(service<Renderer>().cameras, this); }
+void Camera::onDisable() {
+    std::erase(service<Renderer>().cameras, this);
+}
 
 }  // namespace tessaroon

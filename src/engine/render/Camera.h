@@ -46,9 +46,8 @@ public:
     const gl::Texture* picture() const;
     const gl::Framebuffer& target();
 
-    void validate(Faults& faults) const override;
-
 private:
+    void onLoad() override;
     void onEnable() override;
     void onDisable() override;
 

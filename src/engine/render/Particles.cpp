@@ -5,7 +5,6 @@
 
 #include "render/Bitmap.h"
 #include "render/WorldShader.h"
-#include "scene/Faults.h"
 #include "scene/Schema.h"
 
 namespace tessaroon {
@@ -215,12 +214,12 @@ void Particles::draw(const View& view, Pass pass) {
     glEnable(GL_CULL_FACE);
 }
 
-void Particles::validate(Faults& faults) const {
+void Particles::onLoad() {
     if (life <= 0 || sizes.empty() || colors.empty()) {
-        faults.add(where(), "particles need a life, a size and a colour");
+        where().fail("particles need a life, a size and a colour");
     }
-    if (rate * life + static_cast<float>(burst) > maxAlive) {
-        faults.add(where(), "an emitter has at most 1000 particles at a time");
+    if (std::max(rate * life, 0.0F) + static_cast<float>(std::max(burst, 0)) > maxAlive) {
+        where().fail("an emitter has at most 1000 particles at a time");
     }
 }
 

@@ -50,9 +50,9 @@ public:
 
     Bounds bounds() override;
     void draw(const View& view, Pass pass) override;
-    void validate(Faults& faults) const override;
 
 private:
+    void onLoad() override;
     void onEnable() override;
     void onFrame() override;
 

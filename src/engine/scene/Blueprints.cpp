@@ -91,7 +91,7 @@ bool applyProperty(const std::string& key, const Node& value, Blueprint& bluepri
 Blueprints::Blueprints(Context& context) : content(context.content()) {}
 
 std::vector<Blueprint> Blueprints::scene(std::string_view name) {
-    opened.clear();
+    startReading();
     const Node file = content.load("scenes", name);
     file.allowKeys({"objects"});
     std::vector<Blueprint> objects;
@@ -101,7 +101,7 @@ std::vector<Blueprint> Blueprints::scene(std::string_view name) {
 
 const Blueprint& Blueprints::prefab(const std::string& name) {
     if (const auto known = prefabs.find(name); known != prefabs.end()) return known->second;
-    opened.clear();
+    startReading();
     return prefabs.emplace(name, instance(Node::ofText(name), {})).first->second;
 }
 
@@ -110,7 +110,14 @@ void Blueprints::noteTemplate(const Node& name) {
     noted.insert(name.text());
 }
 
+void Blueprints::startReading() {
+    opened.clear();
+    expanded = 0;
+}
+
 void Blueprints::expand(const Node& entry, std::vector<Blueprint>& siblings) {
+    constexpr int mostEntries = 50'000;
+    if (++expanded > mostEntries) entry.fail("there are too many objects");
     if (const Node* rows = valueIfWritten(entry, "each")) {
         const Node pattern = without(entry, "each");
         for (const Parameters& row : Parameters::ofEach(*rows)) expand(row.fill(pattern), siblings);

@@ -39,6 +39,7 @@ public:
     const std::set<std::string>& templates() const { return noted; }
 
 private:
+    void startReading();
     void expand(const Node& entry, std::vector<Blueprint>& siblings);
     Blueprint make(const Node& entry);
     Blueprint instance(const Node& name, const Node& arguments);
@@ -49,6 +50,7 @@ private:
     std::map<std::string, Blueprint, std::less<>> prefabs;
     std::set<std::string> noted;
     std::vector<std::string> opened;  ///< The prefabs being expanded, outermost first.
+    int expanded = 0;                 ///< Entries of the scene or prefab being read.
 };
 
 }  // namespace tessaroon

@@ -104,6 +104,7 @@ private:
     const ComponentType* kind = nullptr;
     Location location;
     bool switchedOn = true;
+    bool listed = false;  ///< Known to the scene; not so while its scene or prefab is being built.
     bool awake = false;
     bool live = false;
     bool started = false;

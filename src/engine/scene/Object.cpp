@@ -166,7 +166,7 @@ Component& Object::attach(const ComponentType& type) {
 
 Component& Object::add(const std::type_info& type) {
     Component& added = attach(shared.registry().of(type));
-    shared.scene().enlist(added);
+    if (transform().listed) shared.scene().enlist(added);
     added.onLoad();
     added.settle();
     return added;

@@ -33,8 +33,11 @@ Parameters Parameters::ofPrefab(const Node& declared, const Node& given, const L
 }
 
 std::vector<Parameters> Parameters::ofEach(const Node& rows) {
-    std::vector<Parameters> all(rows.isNumber() ? std::max(rows.integer(), 0)
-                                                : rows.items().size());
+    constexpr int mostRepeats = 1000;
+    if (rows.isNumber() && (rows.integer() < 0 || rows.integer() > mostRepeats)) {
+        rows.fail(fmt::format("an object is repeated from 0 to {} times", mostRepeats));
+    }
+    std::vector<Parameters> all(rows.isNumber() ? rows.integer() : rows.items().size());
     for (std::size_t i = 0; i < all.size(); ++i) {
         auto& values = all[i].values;
         values.emplace_back("index", Node::ofScalar(std::to_string(i), rows.where()));

@@ -90,13 +90,19 @@ Object& Scene::spawn(const Prefab& prefab, const Placement& placement) {
     Object& object = builder.add(context.service<Blueprints>().prefab(prefab.name));
     if (placement.position) object.transform().setLocalPosition(*placement.position);
     if (placement.rotation) object.transform().setLocalRotation(*placement.rotation);
-    builder.advance(1);
+    try {
+        builder.advance(1);
+    } catch (const ContentError&) {
+        object.detach();
+        throw;
+    }
     enlist(object);
     object.refresh();
     return object;
 }
 
 void Scene::enlist(Component& component) {
+    component.listed = true;
     const auto list = std::ranges::find(byType, component.kind,
                                         [](const auto& same) { return same.front()->kind; });
     (list == byType.end() ? byType.emplace_back() : *list).push_back(&component);

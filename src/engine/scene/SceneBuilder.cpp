@@ -14,7 +14,8 @@ void SceneBuilder::attempt(Action action) {
 }
 
 Object& SceneBuilder::add(const Blueprint& blueprint, Object& parent) {
-    Object& object = parent.attach(std::make_unique<Object>(parent.context(), blueprint.name));
+    auto made = std::make_unique<Object>(parent.context(), blueprint.name);
+    Object& object = *made;
     object.tag = blueprint.tag;
     object.switchedOn = blueprint.active;
     Transform& transform = object.transform();
@@ -34,7 +35,7 @@ Object& SceneBuilder::add(const Blueprint& blueprint, Object& parent) {
         });
     }
     for (const Blueprint& child : blueprint.children) add(child, object);
-    return object;
+    return parent.attach(std::move(made));  // Last, so that a faulty object leaves nothing behind.
 }
 
 bool SceneBuilder::advance(int slices) {

@@ -31,6 +31,7 @@ void Scheduler::start(Component& owner, Routine routine) {
 }
 
 void Scheduler::resume(Task& task) {
+    task.finished = true;  // Stays so if a ContentError passes through.
     const bool survived = task.owner->guarded([&] { task.progress.innermost.resume(); });
     task.finished = !survived || task.routine.done();
     task.alarm = alarmAfter(task.progress.wait);

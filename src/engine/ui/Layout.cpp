@@ -13,6 +13,8 @@ constexpr auto namesOf(Layout::Flow /*tag*/) {
 
 namespace {
 
+constexpr int mostColumns = 100;
+
 /// Shares the room that is left among the tracks without a size, and returns the length of all.
 float stretch(std::vector<float>& tracks, float room, float gap) {
     const float taken =
@@ -36,7 +38,7 @@ std::vector<Area> Layout::cells(const Area& area, const std::vector<Vec2>& child
     const std::size_t count = childSizes.size();
     if (count == 0) return {};
     std::size_t across = flow == Flow::Row ? count : 1;
-    if (flow == Flow::Grid) across = std::max(columns, 1);
+    if (flow == Flow::Grid) across = std::clamp(columns, 1, mostColumns);
 
     std::vector<float> widths(across);
     std::vector<float> heights((count + across - 1) / across);

@@ -25,7 +25,32 @@ int sideFor(float pixels) {
     return static_cast<int>(std::clamp(side, 1.0F, largest));
 }
 
+/// The reader of SVG passes over what it does not understand, so a file cut short is told by its
+/// end.
+Surface pictureOf(const std::string& file, glm::ivec2 box) {
+    const std::string svg = readFile(file);
+    Surface picture;
+    if (svg.find("</svg>") != std::string::npos) {
+        SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        picture.reset(IMG_LoadSizedSVG_RW(stream, box.x, box.y));
+        SDL_RWclose(stream);
+    }
+    if (!picture) Location::in(file).fail("is not a whole SVG picture");
+    return picture;
+}
+
 }  // namespace
+
+void Sprites::check(const std::string& name) const {
+    constexpr glm::ivec2 box{64};
+    const std::string& file = context.content().path("sprites", name);
+    const Surface picture = pictureOf(file, box);
+    const auto* channels = static_cast<const Uint8*>(picture->pixels);
+    if (std::count(channels, channels + picture->h * picture->pitch, 0) ==
+        picture->h * picture->pitch) {
+        Location::in(file).fail("shows nothing");
+    }
+}
 
 const gl::Texture* Sprites::texture(const std::string& name, Vec2 pixels, bool seenFromAfar) {
     const std::size_t colon = name.find(':');
@@ -46,19 +71,12 @@ const gl::Texture* Sprites::texture(const std::string& name, Vec2 pixels, bool s
 
 std::optional<gl::Texture> Sprites::rasterise(const std::string& name, glm::ivec2 box,
                                               gl::Filter filter) {
-    Surface picture;
-    if (context.content().has("sprites", name)) {
-        const std::string svg = readFile(context.content().path("sprites", name));
-        if (SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
-            picture.reset(IMG_LoadSizedSVG_RW(stream, box.x, box.y));
-            SDL_RWclose(stream);
-        }
-    }
-    if (!picture) {
-        context.log.error(fmt::format("the sprite '{}' cannot be drawn", name));
+    if (!context.content().has("sprites", name)) {
+        context.log.error(fmt::format("there is no sprite '{}'", name));
         return std::nullopt;
     }
 
+    const Surface picture = pictureOf(context.content().path("sprites", name), box);
     auto* channels = static_cast<Uint8*>(picture->pixels);
     for (int i = 0; i < picture->h * picture->pitch; ++i) {
         if (i % 4 != 3) channels[i] = static_cast<Uint8>(channels[i] * channels[i | 3] / 255);

@@ -15,10 +15,13 @@ public:
     explicit Sprites(Context& shared) : context(shared) {}
 
     /// Premultiplied, top row first, fit for a box of that many pixels, and valid until `endFrame`.
-    /// A sprite that cannot be had is logged as an error and gives null.
+    /// An unknown name is logged as an error and gives null; a broken file is a ContentError.
     const gl::Texture* texture(const std::string& name, Vec2 pixels, bool seenFromAfar);
 
     void endFrame() { drawings.endFrame(); }
+
+    /// Fails unless the file of that name is a picture of something. Needs no GL.
+    void check(const std::string& name) const;
 
 private:
     std::optional<gl::Texture> rasterise(const std::string& name, glm::ivec2 box,

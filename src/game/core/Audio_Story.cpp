@@ -2,6 +2,7 @@
 
 #include "audio/AudioSource.h"
 #include "scene/Object.h"
+#include "scene/Scene.h"
 #include "scene/Schema.h"
 
 namespace tessaroon {
@@ -33,6 +34,10 @@ void Audio_Story::describe(Schema<Audio_Story>& schema) {
     schema.field("Punch", &Audio_Story::Punch);
     schema.field("Purchase", &Audio_Story::Purchase);
     schema.field("voices", &Audio_Story::voices);
+}
+
+void Audio_Story::makeIfMissing(Scene& scene) {
+    if (!scene.find<Audio_Story>()) scene.spawn(Prefab{prefab});
 }
 
 void Audio_Story::playVoice(AudioSource& source) const {

@@ -12,12 +12,14 @@ class AudioSource;
 /// Holds the clips that the story plays from code. It outlives scene loads.
 class Audio_Story : public Component {
 public:
+    static constexpr const char* prefab = "AUDIO";
+
     SoundClip QuenbyTown;
     SoundClip Route2;  ///< Every route.
     SoundClip Marrowick;
     SoundClip Mart;
     SoundClip Center;
-    SoundClip TamskGym;  ///< Every gym.
+    SoundClip TamskGym;     ///< Every gym.
     SoundClip TamskBattle;  ///< Against a gym leader or the rival.
     SoundClip TrainerBattle;
     SoundClip MarrowickForest;
@@ -40,6 +42,9 @@ public:
     std::vector<SoundClip> voices;
 
     static void describe(Schema<Audio_Story>& schema);
+
+    /// Spawns the holder, unless one has been kept.
+    static void makeIfMissing(Scene& scene);
 
     /// Plays one of `voices`, drawn uniformly, once; nothing if there are none.
     void playVoice(AudioSource& source) const;

@@ -4,6 +4,7 @@
 
 #include "Services.h"
 #include "core/Ads.h"
+#include "core/Audio_Story.h"
 #include "core/Platform.h"
 #include "core/Prefs.h"
 #include "core/Translated.h"
@@ -146,15 +147,14 @@ Routine Init::SuccessLoadTut() {
 
 /// Reading the holder's file is the whole load: its clips are opened when they are played.
 Routine Init::loadAudioThen(std::string sceneName) {
-    const Prefab holder{"AUDIO"};
     showProgress(0);
     co_await nextFrame;
-    service<Blueprints>().prefab(holder.name);
+    service<Blueprints>().prefab(Audio_Story::prefab);
     showProgress(1);
     do {
         co_await nextFrame;
     } while (clock().holds > 0);  // The splash belongs over the title, not over the next scene.
-    scene().spawn(holder);
+    Audio_Story::makeIfMissing(scene());
     scene().load(std::move(sceneName));
 }
 

@@ -65,7 +65,7 @@ void MenuManager::onWake() {
     sfx = scene().findNamed("SFX")->get<AudioSource>();
     defSong = a->clip;
     player = scene().findTagged("Player");
-    if (!scene().find<Audio_Story>()) scene().spawn(Prefab{"AUDIO"});
+    Audio_Story::makeIfMissing(scene());
     aS = scene().find<Audio_Story>();
 
     if (const Handle<Object> chosen = starter()) {

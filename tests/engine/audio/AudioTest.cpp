@@ -20,7 +20,7 @@ class AudioTest : public EngineTest {
 protected:
     AudioTest() {
         for (const char* clip : {"music/Menu.abc", "music/Cave.abc", "sounds/Thunder.sox"}) {
-            files.write(clip, "");
+            files.write(clip, "K:C synth");
         }
     }
 
@@ -95,7 +95,9 @@ TEST_F(AudioTest, TheTuneReachesTheDevice) {
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     ASSERT_TRUE(audio.openDevice());
     loadSources();
-    const auto heard = [&] { return readFile(recording).find_first_not_of('\0') != std::string::npos; };
+    const auto heard = [&] {
+        return readFile(recording).find_first_not_of('\0') != std::string::npos;
+    };
     for (int tries = 0; tries < 500 && !heard(); ++tries) std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(heard());
 }

@@ -213,6 +213,10 @@ TEST_F(SceneTest, FaultyContentIsRefusedWithItsLine) {
         {"Witness: {label: a, calls: Sing()}", "Test.yaml:3: 'A' has no method 'Sing'"},
         {"Witness: {label: a, calls: Count(x)}", "Test.yaml:3: expected a whole number"},
         {"Witness: {label: a, numbers: [1, 2, 3, 4]}", "Test.yaml:3: expected a list of 3"},
+        {"at: [1e30, 0, 0]", "Test.yaml:3: the number is too large"},
+        {"each: 2000000000", "Test.yaml:3: an object is repeated"},
+        {"children: [{name: B, each: 999, children: [{name: C, each: 999}]}]",
+         "Test.yaml:3: there are too many"},
         {"prefab: Nothing", "Test.yaml:3: there is no 'Nothing'"},
         {"prefab: Loop", "Loop.yaml:1: a prefab cannot contain itself"},
     };
@@ -220,6 +224,27 @@ TEST_F(SceneTest, FaultyContentIsRefusedWithItsLine) {
         EXPECT_THAT([&] { load(std::string("- name: A\n  ") + each.first); },
                     testing::ThrowsMessage<ContentError>(testing::ContainsRegex(each.second)));
     }
+}
+
+TEST_F(SceneTest, WhatIsGivenUpHalfBuiltLeavesNothingBehind) {
+    struct Grower : Component {
+        void onLoad() override { object().add<Witness>(); }
+    };
+    context.registry().add<Grower>("Grower");
+    files.write("prefabs/Unknown.yaml", "children: [{name: A, Wheel: {}}]");
+    files.write("prefabs/Unset.yaml", "children: [{name: A, Witness: {}}]");
+    files.write("scenes/Slow.yaml", "objects: [{name: A, each: 48, Grower: {}}]");
+    load("- {name: A, Grower: {}}");
+
+    EXPECT_THROW(scene.spawn(Prefab{"Unknown"}), ContentError);
+    EXPECT_THROW(scene.spawn(Prefab{"Unset"}), ContentError);
+    EXPECT_EQ(scene.objects().size(), 1);
+
+    scene.loadGradually("Slow");
+    while (scene.loadProgress() < 0.7F) frames(1);
+    scene.load("Test");
+    frames(1);
+    EXPECT_EQ(scene.findAll<Witness>(Scene::Among::All).size(), 1);
 }
 
 TEST_F(SceneTest, TransformsFollowTheirParentsAndAreDrawnBetweenSteps) {

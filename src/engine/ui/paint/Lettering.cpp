@@ -19,6 +19,7 @@ constexpr std::size_t mostCharacters = 3000;
 constexpr float longestSide = 4000;
 constexpr float smallestEm = 4;
 constexpr float largestEm = 600;
+constexpr float thickestOutline = 48;
 
 /// Stacks the pictures of lines, which overlap where they have room for accents.
 Mask stack(const std::vector<Mask>& lines, float spacing, float justification) {
@@ -65,7 +66,7 @@ Inscription Lettering::inscribe(std::string_view text, Vec2 box, const TextStyle
         style.justification == TextStyle::centered);
     if (paragraph.lines.empty()) paragraph.lines.emplace_back();
 
-    const float outline = std::max(0.0F, style.outline * paragraph.size / size);
+    const float outline = std::clamp(style.outline * paragraph.size / size, 0.0F, thickestOutline);
     const int margin = static_cast<int>(std::ceil(outline)) + 1;
     std::vector<Mask> lines;
     for (const auto& line : paragraph.lines) {
