@@ -53,7 +53,7 @@ void Object::refresh() {
         for (Object* top : below) update(*top, update);
     }
     for (Object* object : changed) {
-        // By index: a component may add another as it wakes.
+        // NOLINTNEXTLINE(modernize-loop-convert): a component may add another as it wakes.
         for (std::size_t i = 0; i < object->parts.size(); ++i) object->parts[i]->settle();
     }
 }
@@ -183,6 +183,7 @@ void Object::send(std::string_view method, const Argument& argument) {
     if (!receiverOf(method)) {
         return shared.log.error(fmt::format("nothing on {} answers '{}'", path(), method));
     }
+    // NOLINTNEXTLINE(modernize-loop-convert): a component may add another meanwhile.
     for (std::size_t i = 0, count = parts.size(); i < count; ++i) {
         Component& part = *parts[i];
         if (const Method* found = part.type().method(method)) {
@@ -195,6 +196,7 @@ void Object::report(Contact contact, Object& other) {
     static constexpr std::array hooks{&Component::onTriggerEnter, &Component::onTriggerStay,
                                       &Component::onTriggerExit, &Component::onCollision};
     const auto hook = hooks.at(static_cast<std::size_t>(contact));
+    // NOLINTNEXTLINE(modernize-loop-convert): a component may add another meanwhile.
     for (std::size_t i = 0, count = parts.size(); i < count; ++i) {
         Component& part = *parts[i];
         if (part.running()) part.guarded([&] { (part.*hook)(other); });
