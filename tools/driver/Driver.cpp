@@ -52,6 +52,7 @@ void Driver::load(const std::string& scene) {
 void Driver::frame() {
     context();
     run.advance(frameLength);
+    if (afterFrame) afterFrame();
 }
 
 void Driver::wait(double seconds) {
@@ -73,16 +74,21 @@ void Driver::stick(Vec2 position) {
     context().service<Input>().holdStick(position);
 }
 
-bool Driver::look(Vec2 pixels) {
+std::optional<Vec2> Driver::lookPadPixel() {
     for (const Reachable& reachable : context().service<Display>().reachableControls()) {
-        if (!dynamic_cast<LookPad*>(reachable.control)) continue;
-        feed(FingerEvent{Phase::Down, lookingFinger, reachable.pixel});
-        feed(FingerEvent{Phase::Move, lookingFinger, reachable.pixel + pixels});
-        feed(FingerEvent{Phase::Up, lookingFinger, reachable.pixel + pixels});
-        frame();
-        return true;
+        if (dynamic_cast<LookPad*>(reachable.control)) return reachable.pixel;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool Driver::look(Vec2 pixels) {
+    const std::optional<Vec2> pad = lookPadPixel();
+    if (!pad) return false;
+    feed(FingerEvent{Phase::Down, lookingFinger, *pad});
+    feed(FingerEvent{Phase::Move, lookingFinger, *pad + pixels});
+    feed(FingerEvent{Phase::Up, lookingFinger, *pad + pixels});
+    frame();
+    return true;
 }
 
 void Driver::touch(Vec2 pixel) {

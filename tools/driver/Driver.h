@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -61,12 +62,17 @@ public:
     static constexpr double frameLength = 1.0 / 60;
     static constexpr double longestWait = 24 * 60 * 60;
 
+    /// Called at the end of every frame, whichever command runs it.
+    std::function<void()> afterFrame;
+
     explicit Driver(const Options& options);
     ~Driver();
 
     // What a player can do. These go through the real input code.
     void frame();
     void wait(double seconds);
+    /// A single finger or key event, for the next frame.
+    void feed(InputEvent event);
     void stick(Vec2 position);
     /// False if a finger could not reach a look pad now.
     bool look(Vec2 pixels);
@@ -82,6 +88,8 @@ public:
     GameState state();
     /// The joystick is shown and the player's controller heeds it.
     bool canMove();
+    /// Nothing covers the look pad.
+    bool canLook() { return lookPadPixel().has_value(); }
     void shot(const std::string& file, const std::optional<Viewpoint>& viewpoint = {});
     /// Returns the triangles of the last frame.
     int draw(int frames, const std::optional<Viewpoint>& viewpoint = {});
@@ -104,7 +112,8 @@ public:
     Object& object(const std::string& path);
 
 private:
-    void feed(InputEvent event);
+    /// Where a finger would land on a look pad.
+    std::optional<Vec2> lookPadPixel();
     void paint(const std::optional<Viewpoint>& viewpoint);
     Store& storeNamed(const std::string& name);
 

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 #include "Driver.h"
+#include "RandomPlayer.h"
 
 namespace tessaroon {
 
@@ -150,6 +151,10 @@ void loadScene(const Exchange& x) {
     x.driver.load(x.text(1));
 }
 
+void playAtRandom(const Exchange& x) {
+    RandomPlayer(x.driver, x.node(2).integer()).play(x.node(1).number());
+}
+
 const std::map<std::string, void (*)(const Exchange&)> commands{
     {"wait", [](const Exchange& x) { x.driver.wait(x.node(1).number()); }},
     {"stick", [](const Exchange& x) { x.driver.stick(x.pair()); }},
@@ -161,6 +166,7 @@ const std::map<std::string, void (*)(const Exchange&)> commands{
     {"face", [](const Exchange& x) { x.driver.face(x.text(1)); }},
     {"walk", [](const Exchange& x) { x.answer["arrived"] = x.driver.walk(x.text(1)); }},
     {"place", [](const Exchange& x) { x.driver.place(x.text(1)); }},
+    {"random", playAtRandom},
     {"state", answerState},
     {"shot", takeShot},
     {"draw", [](const Exchange& x) { x.answer["triangles"] = x.driver.draw(x.node(1).integer()); }},

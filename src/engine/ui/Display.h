@@ -58,6 +58,9 @@ public:
     /// What a finger on that pixel works, unless something else is in the way.
     std::optional<PlacedControl> controlAt(Vec2 pixel) const;
 
+    /// The widgets of the screen's canvases, or of the world's, from the back to the front.
+    std::vector<PlacedWidget> layOutAll(bool inWorld) const;
+
     /// In the order they are drawn, those in the world first.
     std::vector<std::string> shownTexts() const;
     std::vector<PressableButton> pressableButtons() const;
@@ -69,7 +72,6 @@ public:
     void remove(Canvas& canvas);
 
 private:
-    std::vector<PlacedWidget> layOutAll(bool inWorld) const;
     void paint(const std::vector<PlacedWidget>& widgets, const Mat4& canvasToClip);
     Painter& painter();
 

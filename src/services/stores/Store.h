@@ -32,6 +32,9 @@ public:
 
     void set(std::string_view key, StoredValue value);
 
+    /// Whether both hold the same values, saved or not.
+    bool operator==(const Store& other) const { return values == other.values; }
+
     /// Puts back a value that is saved already.
     void restore(std::string key, StoredValue value);
     /// The keys changed since the last call.
