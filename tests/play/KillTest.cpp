@@ -102,7 +102,7 @@ protected:
         reachControl();
         if (graduated) {
             game->walk("book");
-            press("Continue");
+            press("Cont");
             awaitScene(last ? std::string(last->name) : "Outside");
             reachControl();
         }

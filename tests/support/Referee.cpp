@@ -33,7 +33,7 @@ constexpr float doorReach = 3.5F;
 
 /// The scenes that end on a screen with nothing left to do.
 bool hasFinalScreen(const std::string& scene) {
-    return scene == "RealWorld";
+    return scene == "RealWorld" || scene == "Showcase";
 }
 
 void require(bool kept, const std::string& foul) {
@@ -135,7 +135,6 @@ void Referee::checkFreedom() {
     const bool moves = game.canMove() && anyIs<Joystick>(controls);
     const bool presses = moves || anyIs<InputField>(controls) || !display.pressableButtons().empty();
     allow("the player can neither move nor press anything", !presses, minute);
-    allow("the player looks at the world but cannot move", !moves && game.canLook(), minute);
 
     const Scene& scene = game.context().scene();
     const Handle<Executer> battle = scene.find<Executer>();
@@ -143,6 +142,7 @@ void Referee::checkFreedom() {
     allow("no button lets the player move again", !moves && !fighting && walkerOf(scene),
           10 * minute);
     const Handle<Player_Story> player = scene.find<Player_Story>();
+    allow("the player looks at the story world but cannot move", !moves && player && game.canLook(), minute);
     allow("the player walks, but no door or battle can have him",
           moves && player && player->claimed(), 10);
 }

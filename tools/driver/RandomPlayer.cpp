@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "Driver.h"
-#include "input/Input.h"
+#include "core/Player_Story.h"
 #include "physics/Collider.h"
 #include "scene/Scene.h"
 #include "ui/Button.h"
@@ -28,6 +28,12 @@ constexpr std::array keys{"Space", "Escape", "Return", "Backspace", "W", "A", "S
 constexpr std::array texts{
     "", " ", "Ada", "{0} %s \\n", "이름 ชื่อ 名前 🙂", "\xff\xc3", "a\tb\nc", "'\"; --",
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+
+bool quits(const PressableButton& pressable) {
+    return std::ranges::any_of(pressable.button->onPress.list, [](const Call& call) {
+        return call.describe().ends_with("Quit()");
+    });
+}
 
 }  // namespace
 
@@ -182,6 +188,7 @@ void RandomPlayer::linger() {
 
 // A cut scene that fails to hand the player back must not be put right by the next tap on Pause.
 void RandomPlayer::sitOutCutScene() {
+    if (!game.context().scene().find<Player_Story>()) return;
     note("waits");
     for (double waited = 0; waited < longestCutScene && game.canLook() && !game.canMove(); ++waited)
         game.wait(1);
@@ -193,7 +200,8 @@ Vec2 RandomPlayer::anyPixel() {
 }
 
 Vec2 RandomPlayer::anyButton() {
-    const auto buttons = game.context().service<Display>().pressableButtons();
+    auto buttons = game.context().service<Display>().pressableButtons();
+    if (chance(0.9F)) std::erase_if(buttons, quits);  // Or no scene would be played for long.
     if (buttons.empty()) return anyPixel();
     const PressableButton& chosen = random.pick(buttons);
     note("taps " + chosen.button->object().path());
