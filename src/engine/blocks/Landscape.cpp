@@ -15,9 +15,8 @@ constexpr int thickestFloor = 2;
 constexpr int zoneLevels = 6;
 
 void addMerged(std::vector<Bounds>& boxes, ColumnField<LevelRange>& runs) {
-    runs.takeRectangles([&](const ColumnArea& area, LevelRange levels) {
-        boxes.push_back(boxOver(area, levels));
-    });
+    runs.takeRectangles(
+        [&](const ColumnArea& area, LevelRange levels) { boxes.push_back(boxOver(area, levels)); });
 }
 
 bool isSolid(const BlockKind* kind) {
@@ -46,7 +45,8 @@ bool Landscape::isWalled(Column at) const {
 std::vector<LevelRange> Landscape::solidRuns(Column at) const {
     const int bottom = grid.levels().low;
     if (isWalled(at)) {
-        const int height = terrain.wallTop(at) + guardLevels - bottom;
+        // A chasm is guarded up to its rim.
+        const int height = std::max(terrain.wallTop(at), terrain.base(at)) + guardLevels - bottom;
         return {{bottom, bottom + (height / barrierRounding + 1) * barrierRounding}};
     }
     std::vector<LevelRange> runs;
@@ -78,7 +78,8 @@ std::vector<Bounds> Landscape::solids() const {
         addMerged(boxes, field);
     }
     for (const BlockBox& detail : grid.details) {
-        if (detail.kind->solid && !isWalled(Column::under(detail.center()))) boxes.push_back(detail);
+        if (detail.kind->solid && !isWalled(Column::under(detail.center())))
+            boxes.push_back(detail);
     }
     return boxes;
 }
