@@ -33,7 +33,8 @@ protected:
         const double end = played + seconds;
         for (bool first = true; played < end; first = false) {
             const bool boots = !first && random.below(0, 3) == 0;
-            if (!playOnce(boots ? "" : scene, std::min<double>(end - played, random.between(20, 600))))
+            if (!playOnce(boots ? "" : scene,
+                          std::min<double>(end - played, random.between(20, 600))))
                 return;
             options.game.seed = random.below(0, 1'000'000);
             restart();
@@ -53,6 +54,9 @@ protected:
             while (!context.quitRequested &&
                    (context.clock.realNow() < seconds || (patient && referee.suspicious()))) {
                 player.act();
+                // A lost battle leads to the menu, from where few ways lead back to the story.
+                if (outdoorScene(scene) && !outdoorScene(context.scene().name()))
+                    seconds = std::min(seconds, context.clock.realNow() + 45);
                 if (watched && random.below(0, 60) == 0) game->draw(1);
                 const double now = context.clock.realNow();
                 timeIn[context.scene().name()] += now - std::exchange(counted, now);
@@ -110,20 +114,29 @@ void destroyEvery(Driver& game, const char* component) {
 const auto spoilers = std::to_array<Spoiler>({
     {"logged", [](Driver&, Player_Story& player) { player.object().send("Fly"); }},
     {"potion is negative", [](Driver& game, Player_Story&) { game.set("wallet", "potion", -1); }},
-    {"health is negative", [](Driver& game, Player_Story&) { game.set("secure", "KrufakHealth", -1); }},
+    {"health is negative",
+     [](Driver& game, Player_Story&) { game.set("secure", "KrufakHealth", -1); }},
     {"a gap", [](Driver&, Player_Story& player) { player.RecieveZirvan(3, "Zeve"); }},
     {"repeated", [](Driver&, Player_Story& player) { player.RecieveZirvan(2, "Krufak"); }},
     {"not the one that is saved", [](Driver&, Player_Story& player) { player.Slot[1] = "Zeve"; }},
-    {"fallen", [](Driver&, Player_Story& player) { player.moveTo({9000, -99, 0}); }},
-    {"no ground", [](Driver&, Player_Story& player) { player.moveTo({9000, 0, 0}); }},
-    {"neither move nor press", [](Driver& game, Player_Story&) { the<UIHolder>(game).regScreen->setActive(false); }},
+    {"fallen",
+     [](Driver&, Player_Story& player) {
+         player.moveTo({9000, -99, 0});
+     }},
+    {"no ground",
+     [](Driver&, Player_Story& player) {
+         player.moveTo({9000, 0, 0});
+     }},
+    {"neither move nor press",
+     [](Driver& game, Player_Story&) { the<UIHolder>(game).regScreen->setActive(false); }},
     {"but cannot move", [](Driver&, Player_Story& player) { player.allowWalking(false); }},
     {"no button lets", [](Driver& game, Player_Story&) { the<CanvasHolder>(game).Pause(); }},
     {"no door or battle", [](Driver&, Player_Story& player) { player.claim(); }},
     {"turn back", [](Driver& game, Player_Story&) { the<Executer>(game).turn.begin(); }},
     {"black", [](Driver& game, Player_Story&) { the<UIHolder>(game).fadeToBlack(1s); }},
     {"wedged", [](Driver&, Player_Story&) {}},
-    {"cut off", [](Driver& game, Player_Story& player) {
+    {"cut off",
+     [](Driver& game, Player_Story& player) {
          destroyEvery(game, "MovePlayer");
          destroyEvery(game, "CaveTrigger");
          game.wait(150);

@@ -26,7 +26,14 @@ constexpr double longestCutScene = 70;  ///< Seconds.
 
 constexpr std::array keys{"Space", "Escape", "Return", "Backspace", "W", "A", "S", "D", "Up", "Q"};
 constexpr std::array texts{
-    "", " ", "Ada", "{0} %s \\n", "이름 ชื่อ 名前 🙂", "\xff\xc3", "a\tb\nc", "'\"; --",
+    "",
+    " ",
+    "Ada",
+    "{0} %s \\n",
+    "이름 ชื่อ 名前 🙂",
+    "\xff\xc3",
+    "a\tb\nc",
+    "'\"; --",
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
 bool quits(const PressableButton& pressable) {
@@ -62,8 +69,8 @@ void RandomPlayer::act() {
     int total = 0;
     for (const Habit& habit : habits) total += habit.*weight;
     int drawn = random.below(0, total);
-    const auto* habit =
-        std::ranges::find_if(habits, [&](const Habit& each) { return (drawn -= each.*weight) < 0; });
+    const auto* habit = std::ranges::find_if(
+        habits, [&](const Habit& each) { return (drawn -= each.*weight) < 0; });
     try {
         (this->*habit->deed)();
     } catch (const DriveError& refusal) {
@@ -94,7 +101,7 @@ void RandomPlayer::stroll() {
     const Vec2 stick{random.between(-1, 1), random.between(-0.6F, 1.5F)};
     note(fmt::format("holds the stick at {:.1f}, {:.1f}", stick.x, stick.y));
     game.stick(stick);
-    game.tryLook({random.between(-300, 300), random.between(-100, 100)});
+    game.look({random.between(-300, 300), random.between(-100, 100)});
     game.wait(random.between(0.1F, 3));
     if (chance(0.6F)) game.stick({0, 0});
 }
