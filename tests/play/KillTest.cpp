@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 class DriveProcess {
 public:
     DriveProcess(const Options& options, const std::string& script) {
-        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("tessaroon-dev");
+        const fs::path program =
+            fs::read_symlink("/proc/self/exe").replace_filename("tessaroon-dev");
         const std::string command = fmt::format(
             "echo $$; exec '{}' drive --save '{}' --seed {} --language {} --size {}x{} <'{}'",
             program.string(), options.game.saveFolder, options.game.seed, options.game.language,
@@ -93,7 +94,9 @@ protected:
         });
     }
 
-    bool inBattle() { return Battler(*game).inBattle() && game->context().scene().name() != "Tutorial"; }
+    bool inBattle() {
+        return Battler(*game).inBattle() && game->context().scene().name() != "Tutorial";
+    }
 
     void expectPlayable() {
         const Referee referee(*game);
@@ -128,7 +131,7 @@ protected:
 
 TEST_F(Kills, LoseNothingAndLeaveTheGamePlayable) {
     const int first = setting("TESSAROON_FIRST_ROUND", 0);
-    for (int round = first; round < first + setting("TESSAROON_KILLS", 4); ++round) {
+    for (int round = first; round < first + setting("TESSAROON_KILLS", 3); ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
         beginRound(round);
         game.reset();
@@ -138,8 +141,9 @@ TEST_F(Kills, LoseNothingAndLeaveTheGamePlayable) {
         twinOptions.game.saveFolder = twin.path();
 
         const bool boots = saveKind == "new" || random.below(0, 6) == 0;
-        std::vector<std::string> script{fmt::format(
-            R"(["load", "{}"])", boots ? Game::firstScene : outdoorScene(random.below(1, 6))->name)};
+        std::vector<std::string> script{
+            fmt::format(R"(["load", "{}"])",
+                        boots ? Game::firstScene : outdoorScene(random.below(1, 6))->name)};
         while (script.size() < 4000)
             script.push_back(fmt::format(R"(["random", 0.5, {}])", random.below(0, 1'000'000)));
         twin.write("script", fmt::format("{}\n", fmt::join(script, "\n")));

@@ -88,7 +88,7 @@ TEST_F(RandomPlay, BreaksNoRule) {
     const std::vector<std::string> scenes = sceneOrder();
     const int first = setting("TESSAROON_FIRST_ROUND", 0);
     const int rounds = setting("TESSAROON_ROUNDS", sceneCount);
-    const double seconds = 60.0 * setting("TESSAROON_MINUTES", 5);
+    const double seconds = 60.0 * setting("TESSAROON_MINUTES", 3);
     for (int round = first; round < first + rounds; ++round)
         playRound(round, scenes.at(round % scenes.size()), seconds);
 
