@@ -14,8 +14,8 @@
 #include "story/JulasTrig.h"
 #include "support/PlayTest.h"
 #include "world/CaveTrigger.h"
-#include "world/CullingZones.h"
 #include "world/FogZones.h"
+#include "world/TriggerOptimize.h"
 #include "world/WildZirvanTrigger.h"
 
 namespace tessaroon {

@@ -15,9 +15,8 @@ namespace {
 
 constexpr Seconds readingTime = 3s;
 
-void translate(const Component& holder, const Translated& label) {
-    Text& text = *holder.object().getBelow<Text>();
-    text.text = label.textOr(text.text);
+Text& labelOf(const Button& button) {
+    return *button.object().getBelow<Text>();
 }
 
 }  // namespace
@@ -56,11 +55,13 @@ void BattlePanel::onStart() {
 }
 
 void BattlePanel::Translate() {
-    translate(*tutText, {.es = "Toque para abrir el panel", .pt = "Toque para abrir o painel", .ko = "터치 하 여 패널을 엽니다."});
-    translate(*FightButton, {.es = "Lucha", .pt = "Lutar", .ko = "싸움"});
-    translate(*RunButton, {.es = "Ejecutar", .pt = "Executar", .ko = "실행"});
-    translate(*SwitchButton, {.es = "Interruptor", .pt = "Interruptor", .ko = "스위치"});
-    translate(*BagButton, {.es = "Bolsa", .pt = "Saco", .ko = "가방"});
+    translate(*tutText, {.es = "Toque para abrir el panel",
+                         .pt = "Toque para abrir o painel",
+                         .ko = "터치 하 여 패널을 엽니다."});
+    translate(labelOf(*FightButton), {.es = "Lucha", .pt = "Lutar", .ko = "싸움"});
+    translate(labelOf(*RunButton), {.es = "Ejecutar", .pt = "Executar", .ko = "실행"});
+    translate(labelOf(*SwitchButton), {.es = "Interruptor", .pt = "Interruptor", .ko = "스위치"});
+    translate(labelOf(*BagButton), {.es = "Bolsa", .pt = "Saco", .ko = "가방"});
 }
 
 void BattlePanel::AlFunc() {

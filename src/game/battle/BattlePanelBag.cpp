@@ -7,6 +7,7 @@
 #include "battle/Executer.h"
 #include "battle/MoveList_Story.h"
 #include "core/Audio_Story.h"
+#include "core/Fades.h"
 #include "core/IAP.h"
 #include "core/Player_Story.h"
 #include "core/UIHolder.h"
@@ -100,9 +101,7 @@ Routine BattlePanel_Story::Potion(size_t kind) {
 }
 
 Routine BattlePanel_Story::dipToBlack() {
-    blk->color = colors::black;
-    blk->fadeTo(1, 0.5s);
-    co_await 0.5s;
+    co_await fadeOutToBlack(blk, 0.5s);
     blk->fadeTo(0, 0.5s);
 }
 

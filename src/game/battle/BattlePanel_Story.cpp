@@ -7,7 +7,7 @@
 #include "core/Audio_Story.h"
 #include "core/Manager.h"
 #include "core/Player_Story.h"
-#include "core/Prefs.h"
+#include "core/Translated.h"
 #include "core/UIHolder.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
@@ -19,20 +19,9 @@ namespace tessaroon {
 
 namespace {
 
-struct CommandLabels {
-    int language;  ///< The saved setting.
-    const char* switchLabel;
-    const char* bag;
-    const char* run;
-};
-
-constexpr CommandLabels commandLabels[] = {
-    {1, "Switch", "Bag", "Run"},
-    {2, "Interruptor", "Bolsa", "Ejecutar"},
-};
-
-void label(const Button& button, const char* text) {
-    button.object().getBelow<Text>()->text = text;
+void word(const Button& button, const Translated& line) {
+    Text& label = *button.object().getBelow<Text>();
+    label.text = line.byStoredLanguageOr(label.text);
 }
 
 }  // namespace
@@ -91,12 +80,9 @@ void BattlePanel_Story::onEnable() {
 }
 
 void BattlePanel_Story::onStart() {
-    for (const CommandLabels& labels : commandLabels) {
-        if (labels.language != PlainPrefs::getInt("Language")) continue;
-        label(*SwitchButton, labels.switchLabel);
-        label(*BagButton, labels.bag);
-        label(*RunButton, labels.run);
-    }
+    word(*SwitchButton, {.en = "Switch", .es = "Interruptor"});
+    word(*BagButton, {.en = "Bag", .es = "Bolsa"});
+    word(*RunButton, {.en = "Run", .es = "Ejecutar"});
 }
 
 void BattlePanel_Story::showOpponent() {

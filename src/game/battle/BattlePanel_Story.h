@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "creatures/Party.h"
 #include "scene/Assets.h"
 #include "scene/Component.h"
 
@@ -31,8 +32,8 @@ public:
     Handle<Text> battleText;
     Handle<Text> potionTxt, superpotionTxt, extremepotionTxt, maxpotionTxt;
     Handle<Text> capsTxt, greatTxt, superTxt, ExtremeTxt;
-    Handle<Image> blk;                        ///< The panel's own, for the bag's short fades.
-    std::array<Handle<Image>, 6> indicators;  ///< One for each of a trainer's slots.
+    Handle<Image> blk;  ///< The panel's own, for the bag's short fades.
+    std::array<Handle<Image>, partySize> indicators;  ///< One for each of a trainer's slots.
 
     static void describe(Schema<BattlePanel_Story>& schema);
 

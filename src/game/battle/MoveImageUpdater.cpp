@@ -2,6 +2,7 @@
 
 #include "battle/MoveList_Story.h"
 #include "battle/MoveTable.h"
+#include "core/Icons.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
 #include "ui/Image.h"
@@ -11,9 +12,7 @@ namespace tessaroon {
 namespace {
 
 Sprite SpriteReturner(std::string_view move) {
-    const ZirvanType element = moveIcon(move);
-    return {"element" +
-            std::string(element == ZirvanType::None ? "Default" : elementName(element))};
+    return elementIcon(moveIcon(move));
 }
 
 }  // namespace

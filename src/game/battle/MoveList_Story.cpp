@@ -8,7 +8,7 @@
 #include "battle/Executer.h"
 #include "battle/HealthBar.h"
 #include "core/Player_Story.h"
-#include "creatures/MoveSet.h"
+#include "creatures/KnownMoves.h"
 #include "creatures/Species.h"
 #include "creatures/ZirvanStats.h"
 #include "scene/Scene.h"

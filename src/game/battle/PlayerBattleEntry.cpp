@@ -4,6 +4,7 @@
 #include "battle/MoveList_Story.h"
 #include "battle/ZirvanHolder.h"
 #include "core/Audio_Story.h"
+#include "core/Fades.h"
 #include "core/Manager.h"
 #include "core/Player_Story.h"
 #include "core/UIHolder.h"
@@ -46,7 +47,7 @@ Routine Player_Story::TrainerBattle(Handle<Trainer> t) {
 Routine Player_Story::enterArena() {
     taken = true;
     canEncounter = false;
-    ui->fadeToBlack(1s);
+    startFadeToBlack(*ui->blk, 1s);
     co_await 2s;
 
     ui->blk->fadeTo(0, 1s);

@@ -4,6 +4,7 @@
 #include "battle/MoveList_Story.h"
 #include "battle/ZirvanHolder.h"
 #include "core/Ads.h"
+#include "core/Fades.h"
 #include "core/Loader.h"
 #include "core/Manager.h"
 #include "core/Player_Story.h"
@@ -53,8 +54,7 @@ Routine Player_Story::leaveArena() {
     co_await 1s;
     ui->hush();
     ML->bttleTxt->object().setActive(false);
-    ui->fadeToBlack(1s);
-    co_await 1s;
+    co_await fadeOutToBlack(ui->blk, 1s);
     ui->blk->fadeTo(0, 1s);
 }
 

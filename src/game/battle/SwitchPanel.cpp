@@ -4,8 +4,8 @@
 
 #include "animation/Animator.h"
 #include "battle/Executer.h"
+#include "core/Icons.h"
 #include "core/Player_Story.h"
-#include "core/UIHolder.h"
 #include "creatures/SpeciesRecord.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
@@ -20,7 +20,7 @@ namespace {
 void showMember(const Object& card, const std::string& species) {
     const SpeciesRecord record(species);
     const auto maximum = static_cast<float>(std::max(record.maxHealth(), 1));
-    card.descendant("Icon")->get<Image>()->sprite = UIHolder::icon(species);
+    card.descendant("Icon")->get<Image>()->sprite = speciesIcon(species);
     card.descendant("Name")->get<Text>()->text = species;
     card.descendant("Level")->get<Text>()->text =
         species.empty() ? "" : fmt::format("Level {}", record.level());

@@ -8,7 +8,6 @@
 namespace tessaroon {
 
 class Button;
-class Image;
 class Player_Story;
 class Text;
 

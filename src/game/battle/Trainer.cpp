@@ -1,27 +1,23 @@
 #include "battle/Trainer.h"
 
-#include <fmt/core.h>
-#include <algorithm>
-#include <map>
-
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "battle/Leaders.h"
 #include "battle/MoveList_Story.h"
+#include "battle/Rival.h"
 #include "core/Audio_Story.h"
 #include "core/Manager.h"
 #include "core/Player_Story.h"
 #include "core/Prefs.h"
 #include "core/UIHolder.h"
-#include "creatures/Species.h"
 #include "physics/BoxCollider.h"
 #include "physics/WalkingBody.h"
-#include "scene/Faults.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "world/helpers/Look.h"
+#include "world/movement/Activity.h"
 #include "world/movement/FirstPersonController.h"
 
 namespace tessaroon {
@@ -33,32 +29,6 @@ constexpr float talkingDistance = 2.4F;
 // Shares of the way that is left, each second.
 constexpr float approachRate = 2;
 constexpr float gazeRate = 8;
-
-/// What the rival opens with against a family of starters.
-struct RivalAnswer {
-    std::array<std::string_view, 3> family;
-    std::string_view early;
-    std::string_view late;  ///< At the third meeting.
-};
-
-constexpr auto rivalAnswers = std::to_array<RivalAnswer>({
-    {{"Kibrevith", "Vapain", "Kalvoreth"}, "Jawubek", "Grivoves"},
-    {{"Jawubek", "Grivoves", "Dezihork"}, "Krufak", "Laidimoth"},
-    {{"Krufak", "Laidimoth", "Githiderk"}, "Kibrevith", "Vapain"},
-});
-
-/// Those that the content check has met so far, in all scenes.
-struct CheckedTrainers {
-    std::map<std::string, Handle<Object>> byName;
-};
-
-bool isRivalMeeting(const std::string& objectName) {
-    return objectName == "Brenlow1" || objectName == "Brenlow2" || objectName == "Brenlow3";
-}
-
-std::string_view openerOf(const RivalAnswer& answer, const std::string& meeting) {
-    return meeting == "Brenlow3" ? answer.late : answer.early;
-}
 
 BiomeType biomeOf(Trainer::Area area, BiomeType last) {
     using enum BiomeType;
@@ -94,7 +64,7 @@ void Trainer::onWake() {
     SequenceZone::onWake();
     anim = object().get<Animator>();
     if (GoldAmount == 0) GoldAmount = defaultPrize;
-    showBeaten(PlainPrefs::getInt(object().name + "Beat") != 0);
+    showBeaten(PlainPrefs::getInt(beatenKey()) != 0);
     if (!Defeated) return;
 
     if (isRival() && isRivalMeeting(object().name)) object().destroy();
@@ -103,8 +73,12 @@ void Trainer::onWake() {
     if (profile && profile->badge) profile->badge->store();
 }
 
+std::string Trainer::beatenKey() const {
+    return object().name + "Beat";
+}
+
 void Trainer::markBeaten() {
-    PlainPrefs::setInt(object().name + "Beat", 1);
+    PlainPrefs::setInt(beatenKey(), 1);
     showBeaten(true);
 }
 
@@ -144,8 +118,7 @@ void Trainer::approachPlayer() {
 }
 
 void Trainer::setWalking(bool walking) {
-    anim->setFlag("Walk", walking);
-    anim->setFlag("Idle", !walking);
+    showActivity(*anim, "Walk", walking);
 }
 
 Routine Trainer::Caught() {
@@ -190,39 +163,8 @@ Routine Trainer::introduceLeader() {
 
 void Trainer::CheckBrenlow() {
     if (!isRivalMeeting(object().name)) return;
-    for (const RivalAnswer& answer : rivalAnswers) {
-        if (std::ranges::count(answer.family, p->Slot.front()) > 0) {
-            EnemySlot.front() = openerOf(answer, object().name);
-        }
-    }
-}
-
-void Trainer::validate(Faults& faults) const {
-    const auto fault = [&](std::string_view what) {
-        faults.add(transform().where(), fmt::format("trainer '{}' {}", object().name, what));
-    };
-    const Handle<Object> self = object();
-    if (service<CheckedTrainers>().byName.emplace(self->name, self).first->second != self) {
-        fault("shares its object name, under which it is stored as beaten, with another");
-    }
-    if (EnemySlot.front().empty()) fault("has no first creature");
-    for (std::size_t i = 0; i < EnemySlot.size(); ++i) {
-        const std::string& species = EnemySlot[i];
-        if (species.empty()) continue;
-        if (i > 0 && EnemySlot[i - 1].empty()) fault("has a gap in its team");
-        if (!speciesCan(species, Species::Trainer))
-            fault(fmt::format("has '{}', which has no row for trainers", species));
-        if (SlotLevel[i] < 1) fault(fmt::format("gives '{}' no level", species));
-        if (std::ranges::count(EnemySlot, species) > 1 || (i > 0 && mayOpenWith(species))) {
-            fault(fmt::format("repeats '{}'", species));
-        }
-    }
-}
-
-bool Trainer::mayOpenWith(const std::string& species) const {
-    return isRival() && std::ranges::any_of(rivalAnswers, [&](const RivalAnswer& answer) {
-               return openerOf(answer, object().name) == species;
-           });
+    const std::string_view opener = rivalOpener(object().name, p->Slot.front());
+    if (!opener.empty()) EnemySlot.front() = opener;
 }
 
 }  // namespace tessaroon

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "creatures/Party.h"
 #include "scene/Assets.h"
 #include "world/SequenceZone.h"
 
@@ -22,9 +23,9 @@ public:
     std::string CatchPhrase;  ///< Said at the challenge.
     std::string SaltyPhrase;  ///< Said once beaten.
     std::string Name;
-    std::array<std::string, 6> EnemySlot;  ///< In fighting order, up to the first empty one.
-    std::array<int, 6> SlotLevel{};
-    std::array<bool, 6> SlotDead{};
+    Party EnemySlot;  ///< In fighting order, up to the first empty one.
+    std::array<int, partySize> SlotLevel{};
+    std::array<bool, partySize> SlotDead{};
     bool Defeated = false;
     bool GymLeader = false;
     bool Static = false;  ///< Does not walk up to the player.
@@ -55,8 +56,7 @@ private:
     /// Turns the player's view towards `head`.
     void drawGaze();
     void approachPlayer();
-    /// Whether the rival's choice could put that species into the first slot.
-    bool mayOpenWith(const std::string& species) const;
+    std::string beatenKey() const;
     bool isRival() const { return Name == "Rival"; }
 
     Handle<Animator> anim;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Services.h"
+#include "core/Icons.h"
 #include "core/Platform.h"
 #include "scene/Object.h"
 #include "scene/Schema.h"
@@ -69,8 +70,7 @@ void AdvertScreen::refresh() {
 }
 
 void AdvertScreen::showPrize(const AdvertReward& reward) {
-    const Sprite picture{reward.name == WalletStore::diamonds ? "diamond" : reward.name};
-    for (const Handle<Image>& icon : prizeIcons) icon->sprite = picture;
+    for (const Handle<Image>& icon : prizeIcons) icon->sprite = walletIcon(reward.name);
     for (const Handle<Text>& label : prizeAmounts) label->text = fmt::format("+{}", reward.amount);
 }
 

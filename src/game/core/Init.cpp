@@ -7,6 +7,7 @@
 #include "core/Audio_Story.h"
 #include "core/Platform.h"
 #include "core/Prefs.h"
+#include "core/SavedKeys.h"
 #include "core/Translated.h"
 #include "creatures/ZirvanStats.h"
 #include "net/Probe.h"
@@ -47,7 +48,7 @@ int Init::Vursion() {
 }
 
 void Init::SaveName(const std::string& s) {
-    PlainPrefs::setString("Name", s);
+    PlainPrefs::setString(savedKeys::playerName, s);
     hasName = true;
 }
 
@@ -66,7 +67,7 @@ void Init::Q() {
 
 void Init::onWake() {
     clock().targetFrameRate = 60;
-    hasName = !PlainPrefs::getString("Name").empty();
+    hasName = !PlainPrefs::getString(savedKeys::playerName).empty();
 }
 
 void Init::onStart() {
@@ -78,7 +79,7 @@ Routine Init::boot() {
     ZirvanStats::Instance().A();
     if (!PlainPrefs::has(Ads::consentKey)) co_await askForConsent();
 
-    if (PlainPrefs::getInt("Completed") > 0) {
+    if (PlainPrefs::getInt(savedKeys::tutorialDone) > 0) {
         start(SuccessLoad());
         co_return;
     }
@@ -138,8 +139,7 @@ Routine Init::SuccessLoadTut() {
     if (!hasName) {
         co_await 2s;
         namePanel->setActive(true);
-        const Handle<Text> label = namePanel->getBelow<Text>();
-        label->text = nameLabel.textOr(label->text);
+        translate(*namePanel->getBelow<Text>(), nameLabel);
     }
     while (!hasName) co_await nextFrame;
     co_await loadAudioThen("Tutorial");

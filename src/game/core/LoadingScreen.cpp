@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/Fades.h"
 #include "scene/Faults.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
@@ -49,8 +50,7 @@ Routine LoadingScreen::fade() {
         blk->setAlpha(0);
         loadImage()->setAlpha(0);
     }
-    blk->fadeTo(1, 1s);
-    co_await 1s;
+    co_await fadeOut(blk, 1s);
     for (const Handle<Object>& doomed : destroyables) {
         if (doomed) doomed->destroy();
     }

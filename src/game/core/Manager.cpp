@@ -5,11 +5,13 @@
 #include "battle/Leaders.h"
 #include "battle/ZirvanHolder.h"
 #include "core/Ads.h"
+#include "core/Fades.h"
 #include "core/Loader.h"
 #include "core/OutdoorScenes.h"
 #include "core/Platform.h"
 #include "core/Player_Story.h"
 #include "core/Prefs.h"
+#include "core/SavedKeys.h"
 #include "core/UIHolder.h"
 #include "creatures/Party.h"
 #include "creatures/SpeciesRecord.h"
@@ -20,7 +22,6 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "world/Areas.h"
-#include "world/movement/FirstPersonController.h"
 
 namespace tessaroon {
 
@@ -61,7 +62,7 @@ void Manager::describe(Schema<Manager>& schema) {
 
 void Manager::onWake() {
     if (const OutdoorScene* outdoors = outdoorScene(scene().name())) {
-        PlainPrefs::setInt("Scene", outdoors->number);
+        PlainPrefs::setInt(savedKeys::lastScene, outdoors->number);
     }
 }
 
@@ -72,8 +73,7 @@ void Manager::onStart() {
     AST = scene().find<Audio_Story>();
 
     ui->blk->object().setActive(true);
-    ui->blk->setAlpha(1);
-    ui->blk->fadeTo(0, 1s);
+    openFromCover(*ui->blk);
     ui->ratePanel->setActive(false);
     CheckBadges();
     restoreReturnSpot();
@@ -85,7 +85,7 @@ void Manager::restoreReturnSpot() {
     CenterReturnSpot = p->defaultSpawn;
     const OutdoorScene* outdoors = outdoorScene(scene().name());
     if (!outdoors) return;
-    const std::string key = outdoors->key("Spot");
+    const std::string key = outdoors->key(savedKeys::returnSpot);
     if (!outdoors->isFirst() && PlainPrefs::getString(key).empty()) {
         PlainPrefs::setString(key, "CenterReturn");
     }
@@ -106,7 +106,7 @@ void Manager::CheckRosterHealth() {
 }
 
 void Manager::MusicChecker() {
-    if (const StoryArea* area = findArea(PlainPrefs::getString("Place"))) {
+    if (const StoryArea* area = findArea(PlainPrefs::getString(savedKeys::lastArea))) {
         playMusic(area->music);
     } else {
         BackGroundAudio->play();
@@ -122,65 +122,8 @@ void Manager::Sync(const std::string& n) {
     current = n;
     CenterReturnSpot = p->spotNamed(n);
     if (const OutdoorScene* outdoors = outdoorScene(scene().name())) {
-        PlainPrefs::setString(outdoors->key("Spot"), n);
+        PlainPrefs::setString(outdoors->key(savedKeys::returnSpot), n);
     }
-}
-
-void Manager::Com() {
-    ui->computerScreen->setActive(!ui->computerScreen->activeSelf());
-}
-
-Routine Manager::fadeScreen(Handle<Object> screen, bool shown) {
-    ui->fadeToBlack(0.4s);
-    co_await 0.5s;
-    screen->setActive(shown);
-    p->allowWalking(!shown);
-    ui->blk->fadeTo(0, 1s);
-}
-
-bool Manager::beginClosing(const Object& screen) {
-    return screen.active() && !std::exchange(closing, true);
-}
-
-void Manager::finishClosing() {
-    closing = false;
-    p->allowWalking(true);
-    p->release();
-}
-
-Routine Manager::LogOn() {
-    if (!p->claim()) co_return;
-    p->FP->setEnabled(false);
-    co_await fadeScreen(ui->computerScreen, true);
-}
-
-Routine Manager::LogOff() {
-    if (!beginClosing(*ui->computerScreen)) co_return;
-    co_await fadeScreen(ui->computerScreen, false);
-    finishClosing();
-    ps->refresh();
-}
-
-Routine Manager::Prompt() {
-    if (!p->claim()) co_return;
-    p->FP->setEnabled(false);
-    ui->say("Clerk", "Hello");
-    co_await 1s;
-    ui->hush();
-    co_await fadeScreen(ui->marketScreen, true);
-}
-
-Routine Manager::PromptOff() {
-    if (!beginClosing(*ui->marketScreen)) co_return;
-    ui->fadeToBlack(1s);
-    co_await 1s;
-    ui->marketScreen->setActive(false);
-    ui->blk->fadeTo(0, 0.5s);
-    co_await 0.5s;
-    ui->say("Clerk", "Have a great day!");
-    finishClosing();
-    co_await 3s;
-    ui->hush();
 }
 
 void Manager::Dude() {

@@ -9,6 +9,7 @@
 #include "core/Manager.h"
 #include "core/OutdoorScenes.h"
 #include "core/Prefs.h"
+#include "core/SavedKeys.h"
 #include "core/UIHolder.h"
 #include "creatures/Party.h"
 #include "creatures/SpeciesRecord.h"
@@ -110,7 +111,7 @@ void Player_Story::RosterStatus() {
     placeAt(*defaultSpawn);
     if (!outdoors) return;
 
-    const std::string centre = PlainPrefs::getString(outdoors->key("LastCenter"));
+    const std::string centre = PlainPrefs::getString(outdoors->key(savedKeys::lastCenter));
     const Vec3 saved = savedPosition(*outdoors);
     // Until its first healing centre has been visited, the journey begins at home every time.
     const bool beginsAtHome = outdoors->isFirst() && centre.empty();
@@ -160,7 +161,7 @@ void Player_Story::leaveSceneAt(Vec3 position) {
 }
 
 void Player_Story::RecieveZirvan(int slot, const std::string& name) {
-    if (slot < 1 || slot > std::ssize(Slot)) return;
+    if (!isPartySlot(slot)) return;
     SecurePrefs::setString(slotKey(slot), name);
     Slot.at(slot - 1) = name;
 }

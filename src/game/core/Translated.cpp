@@ -5,6 +5,7 @@
 #include "Services.h"
 #include "core/Platform.h"
 #include "core/Prefs.h"
+#include "ui/Text.h"
 
 namespace tessaroon {
 
@@ -39,6 +40,10 @@ std::string Translated::byStoredLanguageOr(std::string_view fallback) const {
         default:
             return std::string(fallback);
     }
+}
+
+void translate(Text& label, const Translated& line) {
+    label.text = line.textOr(label.text);
 }
 
 int LanguageIndex::stored() {

@@ -7,6 +7,8 @@
 
 namespace tessaroon {
 
+class Text;
+
 Language systemLanguage();
 
 /// One line in the languages that it has: `Translated{.en = "Hello", .es = "Hola"}.text()`.
@@ -21,6 +23,9 @@ struct Translated {
     /// In English or Spanish as the stored language index says, or else `fallback`.
     std::string byStoredLanguageOr(std::string_view fallback) const;
 };
+
+/// Words the label in the system language, if the line has that.
+void translate(Text& label, const Translated& line);
 
 /// The values of the stored "Language", which a few panels go by.
 struct LanguageIndex {

@@ -57,10 +57,6 @@ void UIHolder::describe(Schema<UIHolder>& schema) {
     schema.method("SwitchZirvan", &UIHolder::SwitchZirvan);
 }
 
-Sprite UIHolder::icon(const std::string& species) {
-    return species.empty() ? Sprite{} : Sprite{"model:" + species};
-}
-
 void UIHolder::say(const std::string& line) {
     GuiderText->text = line;
     GuiderText->object().setActive(true);
@@ -72,11 +68,6 @@ void UIHolder::say(const std::string& speaker, const std::string& line) {
 
 void UIHolder::hush() {
     GuiderText->object().setActive(false);
-}
-
-void UIHolder::fadeToBlack(Seconds time) {
-    blk->color = colors::black;
-    blk->fadeTo(1, time);
 }
 
 void UIHolder::UpdateMarketScreen() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "creatures/Party.h"
 #include "scene/Assets.h"
 #include "scene/Component.h"
 
@@ -23,12 +24,12 @@ public:
     Handle<Text> VandraBallTxt, GreatVandraBallTxt, SuperVandraBallTxt, ExtremeVandraBallTxt;
     Handle<Object> regScreen;  ///< All that is shown while the player walks.
     Handle<Object> pauseScreen, computerScreen, marketScreen;
-    Handle<Object> TopSlide, BottomSlide;  ///< The bars that introduce a gym leader.
-    std::array<Handle<Object>, 6> Arrow;   ///< Marks the lead on the party panel.
+    Handle<Object> TopSlide, BottomSlide;         ///< The bars that introduce a gym leader.
+    std::array<Handle<Object>, partySize> Arrow;  ///< Marks the lead on the party panel.
     Handle<Object> evoPanel, debrisPanel, ratePanel;
     Handle<Button> runButton;
-    std::array<Handle<Button>, 6> slotButton;  ///< The party panel's.
-    std::array<Handle<Button>, 6> evolveBttn;
+    std::array<Handle<Button>, partySize> slotButton;  ///< The party panel's.
+    std::array<Handle<Button>, partySize> evolveBttn;
     // The battle bag's buttons.
     Handle<Button> VandraBallBttn, GreatVandraBttn, SuperBttn, ExtremeBttn;
     Handle<Button> PotionBttn, SuperPotion, extremPotion, Maxpotion;
@@ -37,17 +38,12 @@ public:
 
     static void describe(Schema<UIHolder>& schema);
 
-    /// The picture of a species; none for the empty name.
-    static Sprite icon(const std::string& species);
-
     /// Shows the guide line with that text.
     void say(const std::string& line);
     /// Shows the guide line as "speaker : line".
     void say(const std::string& speaker, const std::string& line);
     /// Hides the guide line.
     void hush();
-    /// Colours the fade image black and fades it in.
-    void fadeToBlack(Seconds time);
 
     /// Refreshes the balances and the mart's item counts.
     void UpdateMarketScreen();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "creatures/Species.h"
+#include "creatures/SpeciesRecord.h"
 
 namespace tessaroon {
 namespace {
@@ -35,6 +36,17 @@ std::string_view evolvedForm(std::string_view species, int level, int slot) {
     const Species* row = findSpecies(species);
     if (!row || level < row->evolution.level || !served(species, slot)) return {};
     return row->evolution.into;
+}
+
+std::string nextForm(const std::string& species) {
+    const Species* row = findSpecies(species);
+    const std::string form(row ? row->evolution.into : "");
+    return SpeciesRecord(form).owned() ? "" : form;
+}
+
+bool canEvolve(const std::string& species, int slot) {
+    return !nextForm(species).empty() &&
+           !evolvedForm(species, SpeciesRecord(species).level(), slot).empty();
 }
 
 }  // namespace tessaroon

@@ -12,6 +12,11 @@ constexpr size_t partySize = 6;
 /// Species by slot; an empty name is an empty slot.
 using Party = std::array<std::string, partySize>;
 
+/// Slots are numbered from 1.
+constexpr bool isPartySlot(int slot) {
+    return slot >= 1 && slot <= static_cast<int>(partySize);
+}
+
 /// Slot 1 and those after it, up to the first empty one.
 std::span<const std::string> partyMembers(const Party& party);
 

@@ -13,10 +13,6 @@
 
 namespace tessaroon {
 
-constexpr auto namesOf(Zirvan::BattleZirvan /*tag*/) {
-    return std::span(elementNames).subspan(1);
-}
-
 void Zirvan::describe(Schema<Zirvan>& schema) {
     schema.field("Type", &Zirvan::Type);
     schema.field("tutorial", &Zirvan::tutorial);

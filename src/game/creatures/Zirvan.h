@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "creatures/ZirvanType.h"
 #include "scene/Component.h"
 
 namespace tessaroon {
@@ -12,25 +13,7 @@ class MoveList_Story;
 /// after its species.
 class Zirvan : public Component {
 public:
-    enum class BattleZirvan {
-        Fire,
-        Water,
-        Physic,
-        Grass,
-        Ground,
-        Rock,
-        Fighting,
-        Flying,
-        Dark,
-        Ghost,
-        Ice,
-        Normal,
-        Dragon,
-        Poison,
-        Bug,
-        Metal,
-        Electric
-    };
+    using BattleZirvan = ZirvanType;
 
     /// The level of a creature that has none saved.
     static constexpr int startingLevel = 5;

@@ -4,6 +4,7 @@
 #include "navigation/PathAgent.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
+#include "world/movement/Activity.h"
 
 namespace tessaroon {
 namespace {
@@ -26,9 +27,7 @@ void AIFollow::onStart() {
 
 void AIFollow::onFrame() {
     if (!canfollow || !target) return;
-    const bool arrived = agent->remainingDistance() <= restingDistance;
-    anim->setFlag("Idle", arrived);
-    anim->setFlag("Walk", !arrived);
+    showActivity(*anim, "Walk", agent->remainingDistance() > restingDistance);
     agent->destination = target->position();
 }
 

@@ -1,6 +1,7 @@
 #include "menus/DailyRewardPanel.h"
 
 #include "Services.h"
+#include "core/Icons.h"
 #include "core/Platform.h"
 #include "scene/Schema.h"
 #include "ui/Button.h"
@@ -38,7 +39,7 @@ void DailyRewardPanel::show() {
     for (std::size_t day = 0; day < DailyRewards::ladder.size(); ++day) {
         const auto [id, amount] = DailyRewards::ladder.at(day);
         const Object& card = *days->child(day);
-        card.child("Icon")->get<Image>()->sprite = {std::string(id == "diamonds" ? "diamond" : id)};
+        card.child("Icon")->get<Image>()->sprite = walletIcon(id);
         card.child("Amount")->get<Text>()->text = "+" + std::to_string(amount);
         card.child("Due")->setActive(due && day == today);
         card.child("Claimed")->setActive(day < today || (day == today && !due));

@@ -1,6 +1,6 @@
 #include "menus/MenuLanguage.h"
 
-#include "menus/MenuTexts.h"
+#include "menus/StoredLanguageLabel.h"
 #include "scene/Schema.h"
 
 namespace tessaroon {

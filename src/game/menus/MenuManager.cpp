@@ -3,10 +3,12 @@
 #include "audio/AudioSource.h"
 #include "core/Ads.h"
 #include "core/Audio_Story.h"
+#include "core/Fades.h"
 #include "core/IAP.h"
 #include "core/Loader.h"
 #include "core/MusicFade.h"
 #include "core/Prefs.h"
+#include "core/SavedKeys.h"
 #include "creatures/Party.h"
 #include "menus/AIFollow.h"
 #include "menus/MenuTexts.h"
@@ -72,19 +74,19 @@ void MenuManager::onWake() {
         for (Object* model : chosen->parent()->children()) model->setActive(model == &*chosen);
     }
     ball->setActive(false);
-    nameText->text = PlainPrefs::getString("Name");
+    nameText->text = PlainPrefs::getString(savedKeys::playerName);
     TranslateTexts();
 }
 
 void MenuManager::onStart() {
     UpdateCurrency();
     callEvery("UpdateCurrency", 2s, 2s);
-    if (PlainPrefs::getInt(tourKey) != 0) {
+    if (PlainPrefs::getInt(savedKeys::menuTourBegun) != 0) {
         showHud(true);
         start(Spawn());
     } else {
         start(Tutorial_M());
-        PlainPrefs::setInt(tourKey, 1);
+        PlainPrefs::setInt(savedKeys::menuTourBegun, 1);
     }
     clock().targetFrameRate = fullFrameRate;
 }
@@ -169,7 +171,7 @@ void MenuManager::MiniGames() {
 void MenuManager::Events() {
     openPanel(*ui->eventPanel);
     callLater("PlayWood", woodDelay);
-    if (PlainPrefs::getInt("Event") >= 1) {
+    if (PlainPrefs::getInt(savedKeys::seaEventBegun) >= 1) {
         const Object& entry = *ui->eventPanel->descendant("EventButton");
         Text& label = *entry.getBelow<Text>();
         label.text = "Coming Soon";
@@ -190,8 +192,7 @@ void MenuManager::PlayNorm() {
 }
 
 Routine MenuManager::Jlas() {
-    ui->blk->fadeTo(1, 1s);
-    co_await 1s;
+    co_await fadeOut(ui->blk, 1s);
     Ads::Interstitial();
     Loader::Load("VdrlDrag");
 }
@@ -204,8 +205,7 @@ void MenuManager::MenuToggle() {
 Routine MenuManager::To2D() {
     if (twoD) co_return;
     StopPlayer();
-    ui->img->fadeTo(1, 1s);
-    co_await 1s;
+    co_await fadeOut(ui->img, 1s);
     cam2D->setActive(true);
     player->setActive(false);
     ui->panel2D->setActive(true);
@@ -218,8 +218,7 @@ Routine MenuManager::To2D() {
 Routine MenuManager::From2D() {
     if (!twoD) co_return;
     ui->panel2D->setActive(false);
-    ui->img->fadeTo(1, 1s);
-    co_await 1s;
+    co_await fadeOut(ui->img, 1s);
     cam2D->setActive(false);
     player->setActive(true);
     GoPlayer();
@@ -231,7 +230,7 @@ Routine MenuManager::From2D() {
 
 void MenuManager::OnEdit2(const std::string& m) {
     nameText->text = m;
-    PlainPrefs::setString("Name", m);
+    PlainPrefs::setString(savedKeys::playerName, m);
 }
 
 void MenuManager::FrameRate(int i) {
@@ -247,13 +246,11 @@ void MenuManager::PlayWood() {
 }
 
 void MenuManager::StopPlayer() {
-    fp->canWalk = false;
-    ui->joystick->setActive(false);
+    fp->allowWalking(false, *ui->joystick);
 }
 
 void MenuManager::GoPlayer() {
-    fp->canWalk = true;
-    ui->joystick->setActive(true);
+    fp->allowWalking(true, *ui->joystick);
 }
 
 }  // namespace tessaroon

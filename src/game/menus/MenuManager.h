@@ -16,9 +16,6 @@ class Text;
 /// player, and the switch to the flat menu.
 class MenuManager : public MenuScreen {
 public:
-    /// A plain int: 1 once the tour has begun.
-    static constexpr const char* tourKey = "MenuTut";
-
     Handle<Object> cam2D;
     Handle<Object> ball;  ///< Its child "Starters" holds a model named after each starter.
     Handle<InputField> nameText;

@@ -1,11 +1,9 @@
 #include "menus/MenuUI.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "core/Prefs.h"
-#include "menus/MenuManager.h"
+#include "core/SavedKeys.h"
 #include "menus/MenuTexts.h"
 #include "scene/Scene.h"
 #include "ui/Image.h"
@@ -77,13 +75,13 @@ void MenuUI::onStart() {
 /// On the first visit it waits for the tour to end.
 Routine MenuUI::offerSwitch() {
     tapTxt->object().setActive(false);
-    const Seconds delay = PlainPrefs::getInt(MenuManager::tourKey) == 0 ? 16s : 4s;
+    const Seconds delay = PlainPrefs::getInt(savedKeys::menuTourBegun) == 0 ? 16s : 4s;
     co_await delay;
     tapTxt->object().setActive(true);
 }
 
 void MenuUI::OnSensChange() {
-    rotSpeedTxt->text = fmt::format("{:g}", rc->RotationSpeed);
+    rotSpeedTxt->text = rc->speedText();
     std::ranges::replace(rotSpeedTxt->text, '.', decimalSeparator());
 }
 

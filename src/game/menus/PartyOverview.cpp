@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Icons.h"
 #include "creatures/Party.h"
 #include "creatures/Species.h"
 #include "creatures/SpeciesRecord.h"
@@ -23,8 +24,8 @@ void showMember(const Object& card, const Species& species) {
     const auto most = static_cast<float>(record.maxHealth());
     const float health = record.health() == 0 ? most : std::clamp(record.health(), 0.0F, most);
 
-    image("Icon")->sprite = {"model:" + name};
-    image("Element")->sprite = {fmt::format("element{}", elementName(species.types.first))};
+    image("Icon")->sprite = speciesIcon(name);
+    image("Element")->sprite = elementIcon(species.types.first);
     image("Fill")->fill = health / most;
     text("Name")->text = name;
     text("Level")->text = fmt::format("Lvl : {}", record.level());

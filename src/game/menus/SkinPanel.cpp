@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/Prefs.h"
-#include "menus/MenuTexts.h"
+#include "menus/StoredLanguageLabel.h"
 #include "scene/Schema.h"
 #include "ui/Button.h"
 #include "ui/Image.h"

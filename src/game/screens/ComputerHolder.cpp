@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "animation/Animator.h"
+#include "core/Icons.h"
 #include "core/Player_Story.h"
-#include "core/UIHolder.h"
 #include "creatures/Party.h"
 #include "creatures/Species.h"
 #include "creatures/SpeciesRecord.h"
@@ -68,7 +68,7 @@ void ComputerHolder::CheckOneScreen() {
         button.interactable = record.owned();
         D(place.species);
         button.object().get<Image>()->sprite =
-            record.owned() ? UIHolder::icon(place.species) : unknown;
+            record.owned() ? speciesIcon(place.species) : unknown;
         place.cell->getBelow<Text>()->text =
             record.owned() ? fmt::format("{} {}", place.species, record.level()) : "";
     }
@@ -82,9 +82,9 @@ void ComputerHolder::D(const std::string& name) {
 }
 
 void ComputerHolder::CheckPanel(int panel, const std::string& name) {
-    if (panel < 1 || panel > std::ssize(sidePanel)) return;
+    if (!isPartySlot(panel)) return;
     const Object& button = sidePanel.at(panel - 1)->object();
-    button.get<Image>()->sprite = UIHolder::icon(name);
+    button.get<Image>()->sprite = speciesIcon(name);
     button.parent()->getBelow<Text>()->text = name.empty() ? "Free" : name;
 }
 
@@ -95,7 +95,7 @@ void ComputerHolder::Current(const std::string& n) {
 }
 
 void ComputerHolder::ChangeZirvan(int slot) {
-    if (slot < 2 || slot > std::ssize(p->Slot) || !inStorage(current)) return;
+    if (slot == 1 || !isPartySlot(slot) || !inStorage(current)) return;
     const std::string leaving = p->Slot.at(slot - 1);
     if (leaving.empty()) {
         slot = firstFreeSlot(p->Slot).value_or(slot);  // The party ends at its first gap.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/Party.h"
 #include "scene/Assets.h"
 #include "scene/Component.h"
 
@@ -22,8 +23,8 @@ public:
     Handle<Object> one, two, three;  ///< The pages.
     Prefab cell;     ///< One place of the grid: a Button with an Image, and a Text for the name.
     Sprite unknown;  ///< Shown for a species that is not owned.
-    std::array<Handle<Button>, 6> sidePanel;  ///< The party's slots.
-    std::string current;                      ///< The species last chosen in the grid.
+    std::array<Handle<Button>, partySize> sidePanel;  ///< The party's slots.
+    std::string current;                              ///< The species last chosen in the grid.
 
     static void describe(Schema<ComputerHolder>& schema);
 

@@ -1,10 +1,11 @@
 #include "screens/PanelSync.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "animation/Animator.h"
 #include "battle/Executer.h"
+#include "core/Icons.h"
 #include "core/Player_Story.h"
 #include "core/Prefs.h"
 #include "core/UIHolder.h"
@@ -52,11 +53,13 @@ void PanelSync::refresh() {
 void PanelSync::Check() {
     for (std::size_t i = 0; i < I.size(); ++i) {
         const std::string& species = p->Slot.at(i);
-        LText[i]->text = species.empty() ? "--" : fmt::format("Lvl : {}", SpeciesRecord(species).level());
-        I[i]->sprite = UIHolder::icon(species);
+        LText[i]->text =
+            species.empty() ? "--" : fmt::format("Lvl : {}", SpeciesRecord(species).level());
+        I[i]->sprite = speciesIcon(species);
     }
     // Until a lead is chosen, the creature in the first slot fights.
-    const auto* lead = p->currentZirvan.empty() ? p->Slot.begin() : std::ranges::find(p->Slot, p->currentZirvan);
+    const auto* lead =
+        p->currentZirvan.empty() ? p->Slot.begin() : std::ranges::find(p->Slot, p->currentZirvan);
     if (lead == p->Slot.end()) return;
     for (std::size_t i = 0; i < I.size(); ++i) ui->Arrow.at(i)->setActive(&p->Slot.at(i) == lead);
 }
@@ -70,7 +73,8 @@ void PanelSync::CheckHealth() {
             continue;
         }
         const SpeciesRecord record(p->Slot.at(i));
-        label.text = fmt::format("{:g}/{}", record.fainted() ? 0 : record.health(), record.maxHealth());
+        label.text =
+            fmt::format("{:g}/{}", record.fainted() ? 0 : record.health(), record.maxHealth());
         label.color = record.fainted() ? colors::red : colors::white;
     }
 }
@@ -82,7 +86,7 @@ void PanelSync::CheckButtons() {
 }
 
 void PanelSync::ChangeCurrentZRV(int slot) {
-    if (slot >= 1 && slot <= std::ssize(p->Slot)) {
+    if (isPartySlot(slot)) {
         p->currentZirvan = p->Slot.at(slot - 1);
         ui->slotButton.at(slot - 1)->object().getAbove<Animator>()->play("BigScale1");
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "creatures/Party.h"
 #include "scene/Component.h"
 
 namespace tessaroon {
@@ -15,9 +16,9 @@ class UIHolder;
 /// The party panel of the overworld, on which the lead creature is chosen.
 class PanelSync : public Component {
 public:
-    std::array<Handle<Image>, 6> I;     ///< Icons.
-    std::array<Handle<Text>, 6> LText;  ///< Levels.
-    std::array<Handle<Text>, 6> HText;  ///< Health.
+    std::array<Handle<Image>, partySize> I;     ///< Icons.
+    std::array<Handle<Text>, partySize> LText;  ///< Levels.
+    std::array<Handle<Text>, partySize> HText;  ///< Health.
 
     static void describe(Schema<PanelSync>& schema);
 

@@ -1,5 +1,6 @@
 #include "screens/ShopPanel.h"
 
+#include "core/Catalogue.h"
 #include "core/IAP.h"
 #include "core/UIHolder.h"
 #include "scene/Scene.h"
@@ -10,17 +11,18 @@ namespace tessaroon {
 
 std::vector<ShopPanel::Product> ShopPanel::products() const {
     return {
-        {"Potion", "potion", 5, potionBttn},
-        {"Super Potion", "superpotion", 10, superBttn},
-        {"ePotion", "extremepotion", 50, extremepotionBttn},
-        {"mxPotion", "maxpotion", 100, maxPotionBttn},
+        {"Potion", "potion", potionBttn},
+        {"Super Potion", "superpotion", superBttn},
+        {"ePotion", "extremepotion", extremepotionBttn},
+        {"mxPotion", "maxpotion", maxPotionBttn},
     };
 }
 
 void ShopPanel::Check() {
     const int gold = IAP::Currency("gold");
     goldTxt->text = std::to_string(gold);
-    for (const Product& product : products()) product.button->interactable = gold >= product.threshold;
+    for (const Product& product : products())
+        product.button->interactable = gold >= priceOf(product.item);
     if (const Handle<UIHolder> ui = scene().find<UIHolder>()) ui->UpdateMarketScreen();
 }
 

@@ -26,7 +26,6 @@ protected:
     struct Product {
         const char* label;  ///< What its button passes to Buy.
         const char* item;
-        int threshold;  ///< The least gold with which its button works.
         Handle<Button> button;
     };
 

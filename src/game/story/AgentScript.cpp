@@ -1,6 +1,7 @@
 #include "story/AgentScript.h"
 
 #include "battle/Leaders.h"
+#include "core/Fades.h"
 #include "core/Player_Story.h"
 #include "core/UIHolder.h"
 #include "physics/BoxCollider.h"
@@ -31,7 +32,8 @@ bool AgentScript::armed() const {
 
 void AgentScript::onPlayerEnter(Object& player) {
     TriggerTalk& talk = *object().get<TriggerTalk>();
-    talk.msg = "I have something for you! You must prove yourself worthy first! Beat the first gym!";
+    talk.msg =
+        "I have something for you! You must prove yourself worthy first! Beat the first gym!";
     talk.setEnabled(!armed());
     SequenceZone::onPlayerEnter(player);
 }
@@ -39,18 +41,20 @@ void AgentScript::onPlayerEnter(Object& player) {
 Routine AgentScript::Give() {
     p->allowWalking(false);
     transform().turnTo(p->transform().position());
-    ui->say("Assistant", "Here, Your mom wanted to give you these shoes, they make you run faster!");
+    ui->say("Assistant",
+            "Here, Your mom wanted to give you these shoes, they make you run faster!");
     co_await 2s;
     ui->runButton->object().setActive(true);
     co_await 3s;
     ui->say("Assistant", "I believe there's a note inside the shoe, read it.");
     co_await 3s;
-    ui->say("Note", "Press the Run button to toggle between running and walking. Have a great day!");
+    ui->say("Note",
+            "Press the Run button to toggle between running and walking. Have a great day!");
     co_await 5s;
     ui->say("Assistant", "Well, gotta go! Enjoy the rest of your day!");
     co_await 3s;
     ui->hush();
-    ui->fadeToBlack(1s);
+    startFadeToBlack(*ui->blk, 1s);
     co_await 1.5s;
 
     block->destroy();

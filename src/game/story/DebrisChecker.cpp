@@ -7,6 +7,11 @@
 #include "ui/Button.h"
 
 namespace tessaroon {
+namespace {
+
+constexpr std::string_view clearedKey = "Debris1";
+
+}  // namespace
 
 void DebrisChecker::describe(Schema<DebrisChecker>& schema) {
     schema.method("V", &DebrisChecker::V);
@@ -15,7 +20,7 @@ void DebrisChecker::describe(Schema<DebrisChecker>& schema) {
 
 void DebrisChecker::onWake() {
     SequenceZone::onWake();
-    if (PlainPrefs::getInt("Debris1") <= 0) return;
+    if (PlainPrefs::getInt(clearedKey) <= 0) return;
     setEnabled(false);
     object().destroy();
 }
@@ -36,7 +41,7 @@ Button& DebrisChecker::bind(std::string_view buttonName, std::string method) {
 
 void DebrisChecker::V() {
     Dismiss();
-    PlainPrefs::setInt("Debris1", 1);
+    PlainPrefs::setInt(clearedKey, 1);
     object().destroy();
 }
 

@@ -3,8 +3,10 @@
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "core/Ads.h"
+#include "core/Fades.h"
 #include "core/Loader.h"
 #include "core/Prefs.h"
+#include "core/SavedKeys.h"
 #include "core/Translated.h"
 #include "render/Atmosphere.h"
 #include "render/Camera.h"
@@ -94,9 +96,8 @@ void EventManager::onStart() {
     sky->blend = 0;
     sky->fog = false;
     blk->object().setActive(true);
-    blk->setAlpha(1);
-    blk->fadeTo(0, 1s);
-    PlainPrefs::setInt("Event", 1);
+    openFromCover(*blk);
+    PlainPrefs::setInt(savedKeys::seaEventBegun, 1);
 }
 
 Routine EventManager::Talk() {
@@ -130,8 +131,7 @@ Routine EventManager::Cancel() {
 Routine EventManager::Broro() {
     if (!confirmed) co_return;
     StopPlayer();
-    blk->fadeTo(1, 1s);
-    co_await 1s;
+    co_await fadeOut(blk, 1s);
     seaArea->setActive(true);
     firstArea->setActive(false);
     sky->fog = true;
@@ -168,8 +168,7 @@ Routine EventManager::Jlas() {
 }
 
 Routine EventManager::cut(Handle<Object> from, Handle<Object> to, Seconds fadeIn) {
-    blk->fadeTo(1, 1s);
-    co_await 1s;
+    co_await fadeOut(blk, 1s);
     from->setActive(false);
     to->setActive(true);
     blk->fadeTo(0, fadeIn);
@@ -179,20 +178,17 @@ Routine EventManager::Run() {
     options->setActive(false);
     cc->text = "Ran...";
     co_await 2s;
-    blk->fadeTo(1, 1s);
-    co_await 1s;
+    co_await fadeOut(blk, 1s);
     Ads::Interstitial();
     Loader::Load("One");
 }
 
 void EventManager::StopPlayer() {
-    fp->canWalk = false;
-    joystick->setActive(false);
+    fp->allowWalking(false, *joystick);
 }
 
 void EventManager::GoPlayer() {
-    fp->canWalk = true;
-    joystick->setActive(true);
+    fp->allowWalking(true, *joystick);
 }
 
 float EventManager::Map(float value, float inMin, float inMax, float outMin, float outMax) {

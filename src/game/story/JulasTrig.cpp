@@ -4,6 +4,11 @@
 #include "scene/Schema.h"
 
 namespace tessaroon {
+namespace {
+
+constexpr std::string_view seenKey = "JulasEE";
+
+}  // namespace
 
 void JulasTrig::describe(Schema<JulasTrig>& schema) {
     schema.field("jlasaAnim", &JulasTrig::jlasaAnim, required);
@@ -11,13 +16,13 @@ void JulasTrig::describe(Schema<JulasTrig>& schema) {
 
 void JulasTrig::onWake() {
     jlasaAnim->setActive(false);
-    if (PlainPrefs::getInt("JulasEE") < 1) return;
+    if (PlainPrefs::getInt(seenKey) < 1) return;
     jlasaAnim->destroy();
     object().destroy();
 }
 
 void JulasTrig::onPlayerEnter(Object& /*player*/) {
-    PlainPrefs::setInt("JulasEE", 1);
+    PlainPrefs::setInt(seenKey, 1);
     jlasaAnim->setActive(true);
     jlasaAnim->destroyAfter(15.5s);
     object().destroy();

@@ -7,9 +7,11 @@
 #include "battle/BadgePopUp.h"
 #include "battle/Barscript.h"
 #include "battle/CurrentHealth.h"
+#include "core/Fades.h"
 #include "scene/Schema.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
+#include "world/movement/Activity.h"
 
 namespace tessaroon {
 namespace {
@@ -90,26 +92,19 @@ void Movie1::onStart() {
 
 Routine Movie1::X() {
     co_await flight();
-    co_await fadeOut();
+    co_await fadeOutToBlack(blk, 1s);
     co_await battle();
-    co_await fadeOut();
+    co_await fadeOutToBlack(blk, 1s);
     co_await chat();
-    co_await fadeOut();
+    co_await fadeOutToBlack(blk, 1s);
     co_await award();
-    co_await fadeOut();
+    co_await fadeOutToBlack(blk, 1s);
     co_await ending();
-}
-
-Routine Movie1::fadeOut() {
-    blk->color = colors::black;
-    blk->fadeTo(1, 1s);
-    co_await 1s;
 }
 
 Routine Movie1::flight() {
     blk->fadeTo(0, 1s);
-    DezihorkAnim->setFlag("Fly", true);
-    DezihorkAnim->setFlag("Idle", false);
+    showActivity(*DezihorkAnim, "Fly", true);
     co_await 1s;
     show({txt->object()});
     co_await 6s;

@@ -58,7 +58,6 @@ private:
     Routine chat();
     Routine award();
     Routine ending();
-    Routine fadeOut();
 
     float maxVal = 0;
     float currentVal = 0;

@@ -3,8 +3,11 @@
 #include <array>
 
 #include "animation/Animator.h"
+#include "core/Fades.h"
 #include "core/Loader.h"
 #include "core/Prefs.h"
+#include "core/SavedKeys.h"
+#include "creatures/Party.h"
 #include "input/Input.h"
 #include "physics/Physics.h"
 #include "render/Camera.h"
@@ -42,8 +45,7 @@ void Tut::describe(Schema<Tut>& schema) {
 }
 
 void Tut::onStart() {
-    blk->setAlpha(1);
-    blk->fadeTo(0, 1s);
+    openFromCover(*blk);
     start(X());
     callEvery("V", 15s, 3s);
 }
@@ -76,13 +78,12 @@ Routine Tut::X() {
 }
 
 Routine Tut::K(std::string species) {
-    if (SecurePrefs::getString("Slot1").empty()) {
-        SecurePrefs::setString("Slot1", std::move(species));
-        PlainPrefs::setInt("Completed", 1);
+    if (SecurePrefs::getString(slotKey(1)).empty()) {
+        SecurePrefs::setString(slotKey(1), std::move(species));
+        PlainPrefs::setInt(savedKeys::tutorialDone, 1);
         PlainPrefs::setInt("IO", 1);
     }
-    blk->fadeTo(1, 1s);
-    co_await 1s;
+    co_await fadeOut(blk, 1s);
     blk->fadeTo(0, 1s);
     cam2->setActive(false);
     cam->setActive(true);

@@ -7,8 +7,10 @@
 #include "battle/MoveList_Story.h"
 #include "battle/ZirvanHolder.h"
 #include "core/Audio_Story.h"
+#include "core/Fades.h"
 #include "core/IAP.h"
 #include "core/Prefs.h"
+#include "core/SavedKeys.h"
 #include "render/Painted.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
@@ -93,8 +95,7 @@ void Tutorial::onWake() {
     a = findOrMake<Aud>(scene(), "Aud");
     aS = findOrMake<Audio_Story>(scene(), "Audio");
 
-    ui->blk->setAlpha(1);
-    ui->blk->fadeTo(0, 1s);
+    openFromCover(*ui->blk);
     for (const Handle<Object>& hidden : {ui->joystick, one, arr}) hidden->setActive(false);
     showPreview(false);
     if (PlainPrefs::getInt(goldFoundKey) > 0) scene().findNamed("Gold")->destroy();
@@ -132,7 +133,8 @@ void Tutorial::GoldTrig() {
 }
 
 void Tutorial::Dialogue(int i, bool clearText) {
-    if (const auto line = tutorialLine(i, PlainPrefs::getString("Name"))) ui->cc->text = *line;
+    if (const auto line = tutorialLine(i, PlainPrefs::getString(savedKeys::playerName)))
+        ui->cc->text = *line;
     if (clearText) callLater("ClearText", 4s);
 }
 
@@ -141,13 +143,11 @@ void Tutorial::ClearText() {
 }
 
 void Tutorial::StopPlayer() {
-    fp->canWalk = false;
-    ui->joystick->setActive(false);
+    fp->allowWalking(false, *ui->joystick);
 }
 
 void Tutorial::GoPlayer() {
-    fp->canWalk = true;
-    ui->joystick->setActive(true);
+    fp->allowWalking(true, *ui->joystick);
 }
 
 void Tutorial::animate(std::string_view name, std::string_view state) {

@@ -6,8 +6,10 @@
 #include "battle/MoveList_Story.h"
 #include "battle/ZirvanHolder.h"
 #include "core/Ads.h"
+#include "core/Fades.h"
 #include "core/Loader.h"
 #include "core/Prefs.h"
+#include "core/SavedKeys.h"
 #include "creatures/SpeciesRecord.h"
 #include "creatures/Zirvan.h"
 #include "scene/Scene.h"
@@ -40,8 +42,7 @@ Routine Tutorial::Four() {
 
     battleAnim->setActive(false);
     ui->blk->color = colors::white;
-    ui->blk->setAlpha(1);
-    ui->blk->fadeTo(0, 1s);
+    openFromCover(*ui->blk);
     ph->object().setActive(true);
     E->beginBattle();
     CheckZirvan();
@@ -119,9 +120,8 @@ void Tutorial::healStarter() const {
 Routine Tutorial::Finish() {
     brenlow2->setActive(true);
     co_await 1s;
-    ui->blk->color = colors::black;
     ui->blk->setAlpha(0);
-    ui->blk->fadeTo(1, 1s);
+    startFadeToBlack(*ui->blk, 1s);
     bp->battleText->text.clear();
     healStarter();
     co_await 1s;
@@ -136,9 +136,8 @@ Routine Tutorial::ActualFinish() {
     Dialogue(13, true);
     animate(rivalName, "Talk");
     co_await 4s;
-    ui->blk->fadeTo(1, 1s);
-    co_await 1s;
-    PlainPrefs::setInt("Completed", 1);
+    co_await fadeOut(ui->blk, 1s);
+    PlainPrefs::setInt(savedKeys::tutorialDone, 1);
     Ads::Interstitial();
     Loader::Load("One");
 }

@@ -1,7 +1,5 @@
 #include "story/TutorialUI.h"
 
-#include <fmt/core.h>
-
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "core/Ads.h"
@@ -27,8 +25,13 @@ struct Prize {
 /// The screens after the first, which shows the starter.
 constexpr Prize prizes[] = {
     {&TutorialUI::coins, {.en = "+20 Gold", .es = "+20 Oro", .pt = "+20 Ouro", .ko = "+20 골드"}},
-    {&TutorialUI::gem, {.en = "+1 Gem", .es = "+1 Diamante", .pt = "+1 Diamante", .ko = "+1 다이아몬드"}},
-    {&TutorialUI::adv, {.en = "Adventure unlocked!", .es = "Aventura desbloqueado!", .pt = "Aventura destrancada!", .ko = "모험 잠금 해제!"}},
+    {&TutorialUI::gem,
+     {.en = "+1 Gem", .es = "+1 Diamante", .pt = "+1 Diamante", .ko = "+1 다이아몬드"}},
+    {&TutorialUI::adv,
+     {.en = "Adventure unlocked!",
+      .es = "Aventura desbloqueado!",
+      .pt = "Aventura destrancada!",
+      .ko = "모험 잠금 해제!"}},
 };
 constexpr int rewardScreens = 1 + std::ssize(prizes);
 
@@ -136,7 +139,7 @@ void TutorialUI::Lose() {
 }
 
 void TutorialUI::OnSensChange() {
-    rotSpeedTxt->text = fmt::format("{:g}", rc->RotationSpeed);
+    rotSpeedTxt->text = rc->speedText();
 }
 
 }  // namespace tessaroon

@@ -23,6 +23,8 @@
 namespace tessaroon {
 namespace {
 
+constexpr std::string_view introSeenKey = "Intro";
+
 struct Repel {
     const char* item;
     float seconds;
@@ -35,6 +37,14 @@ constexpr auto repels = std::to_array<Repel>({
     {"srepel", 120, &CanvasHolder::SRepelS, &CanvasHolder::SRepelText},
     {"qrepel", 240, &CanvasHolder::QRepelS, &CanvasHolder::QRepelText},
 });
+
+constexpr Translated welcome{
+    .en = "Welcome to", .es = "Bienvenidos a", .pt = "Bem-vindo ao", .ko = "에 오신 것을 환영"};
+
+constexpr Translated tapToBegin{.en = "Tap anywhere to begin",
+                                .es = "Toque en cualquier lugar para comenzar",
+                                .pt = "Toque em qualquer lugar para começar",
+                                .ko = "아무 곳 이나 눌러 시작"};
 
 }  // namespace
 
@@ -83,7 +93,7 @@ void CanvasHolder::onStart() {
     rc = scene().find<RotateCamera>();
     const Handle<Object> panel = scene().findNamed("IntroPanel");
     if (!panel) return;
-    if (PlainPrefs::getInt("Intro") == 0) {
+    if (PlainPrefs::getInt(introSeenKey) == 0) {
         start(IntroPanel(panel));
     } else {
         panel->destroy();
@@ -92,7 +102,9 @@ void CanvasHolder::onStart() {
 
 void CanvasHolder::onFrame() {
     // A battle may have paid gold while the display was away.
-    if (!std::exchange(wasShown, ui->regScreen->active()) && wasShown) onEnable();
+    const bool shown = ui->regScreen->active();
+    if (shown && !wasShown) onEnable();
+    wasShown = shown;
 
     runningMark->setActive(P->FP->running);
     if (RepelStatus->active()) RepelBar->fill = P->RepelTime / maxRepelTime;
@@ -106,18 +118,10 @@ void CanvasHolder::onFrame() {
 
 Routine CanvasHolder::IntroPanel(Handle<Object> panel) {
     joystick->setActive(false);
-    panel->child(0)->get<Text>()->text = Translated{.en = "Welcome to",
-                                                    .es = "Bienvenidos a",
-                                                    .pt = "Bem-vindo ao",
-                                                    .ko = "에 오신 것을 환영"}
-                                             .text();
-    PlainPrefs::setInt("Intro", 1);
+    panel->child(0)->get<Text>()->text = welcome.text();
+    PlainPrefs::setInt(introSeenKey, 1);
     co_await 2s;
-    panel->child(2)->get<Text>()->text = Translated{.en = "Tap anywhere to begin",
-                                                    .es = "Toque en cualquier lugar para comenzar",
-                                                    .pt = "Toque em qualquer lugar para começar",
-                                                    .ko = "아무 곳 이나 눌러 시작"}
-                                             .text();
+    panel->child(2)->get<Text>()->text = tapToBegin.text();
     panel->get<Image>()->tapTarget = true;
     panel->get<Button>()->setEnabled(true);
 }
@@ -162,7 +166,7 @@ void CanvasHolder::ZirvanPanelToggle() {
 }
 
 void CanvasHolder::OnSensChange() {
-    sensTxt->text = fmt::format("{:g}", rc->RotationSpeed);
+    sensTxt->text = rc->speedText();
 }
 
 void CanvasHolder::Pause() {

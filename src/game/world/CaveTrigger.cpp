@@ -1,5 +1,6 @@
 #include "world/CaveTrigger.h"
 
+#include "core/Fades.h"
 #include "core/Player_Story.h"
 #include "core/UIHolder.h"
 #include "scene/Schema.h"
@@ -12,8 +13,7 @@ void CaveTrigger::describe(Schema<CaveTrigger>& schema) {
 }
 
 Routine CaveTrigger::sequence() {
-    ui->fadeToBlack(0.5s);
-    co_await 0.5s;
+    co_await fadeOutToBlack(ui->blk, 0.5s);
     p->placeAt(*GoToSpot);
     ui->blk->fadeTo(0, 0.5s);
     p->release();

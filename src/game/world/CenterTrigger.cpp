@@ -11,8 +11,9 @@
 #include "scene/Schema.h"
 #include "screens/PanelSync.h"
 #include "ui/Text.h"
-#include "world/movement/FirstPersonController.h"
 #include "world/ImageHolder.h"
+#include "world/movement/Activity.h"
+#include "world/movement/FirstPersonController.h"
 
 namespace tessaroon {
 
@@ -26,23 +27,24 @@ void CenterTrigger::describe(Schema<CenterTrigger>& schema) {
 }
 
 void CenterTrigger::Checker(int slot) {
-    if (slot < 1 || slot > std::ssize(s) || p->Slot.at(slot - 1).empty()) return;
+    if (!isPartySlot(slot) || p->Slot.at(slot - 1).empty()) return;
     s.at(slot - 1)->material = ImageHolder::materialOf(p->Slot.at(slot - 1));
     M->SFX->playOnce(slotSound);
 }
 
 Routine CenterTrigger::nurseTalks() {
-    nurseAnim->setFlag("Talk", true);
-    nurseAnim->setFlag("Idle", false);
+    showActivity(*nurseAnim, "Talk", true);
     co_await 1s;
-    nurseAnim->setFlag("Talk", false);
-    nurseAnim->setFlag("Idle", true);
+    showActivity(*nurseAnim, "Talk", false);
 }
 
 Routine CenterTrigger::T() {
     p->FP->setEnabled(false);
-    const Translated greeting{.en = "Hello! Hold on just a second!", .es = "¡Hola! ¡Cabo en sólo un segundo!"};
-    ui->say(LanguageIndex::stored() == 0 ? std::string(greeting.en) : greeting.byStoredLanguageOr(ui->GuiderText->text));
+    // Other stored languages have no greeting, and see the last line again.
+    constexpr Translated greeting{.en = "Hello! Hold on just a second!",
+                                  .es = "¡Hola! ¡Cabo en sólo un segundo!"};
+    ui->say(LanguageIndex::stored() == 0 ? std::string(greeting.en)
+                                         : greeting.byStoredLanguageOr(ui->GuiderText->text));
     co_await nurseTalks();
     co_await 1s;
     for (int slot = 1; slot <= std::ssize(s); ++slot) {

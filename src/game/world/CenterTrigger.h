@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "creatures/Party.h"
 #include "scene/Assets.h"
 #include "world/SequenceZone.h"
 
@@ -13,7 +14,7 @@ class Painted;
 /// The counter of the healing centre: the nurse lays the party on the machine and heals it.
 class CenterTrigger : public SequenceZone {
 public:
-    std::array<Handle<Painted>, 6> s;  ///< The machine's slots.
+    std::array<Handle<Painted>, partySize> s;  ///< The machine's slots.
     Handle<Animator> nurseAnim;
     SoundClip slotSound;
     SoundClip healSound;

@@ -1,9 +1,11 @@
 #include "world/EndScene.h"
 
+#include "core/Fades.h"
 #include "core/LoadingScreen.h"
 #include "core/OutdoorScenes.h"
 #include "core/Player_Story.h"
 #include "core/Prefs.h"
+#include "core/SavedKeys.h"
 #include "core/UIHolder.h"
 #include "physics/BoxCollider.h"
 #include "scene/Faults.h"
@@ -51,9 +53,8 @@ Routine EndScene::sequence() {
     p->canEncounter = false;
     p->allowWalking(false);
     p->leaveSceneAt(arrivalSpot->position());
-    ui->blk->fadeTo(1, 1s);
-    co_await 1s;
-    PlainPrefs::setInt("Scene", LevelToLoad);
+    co_await fadeOut(ui->blk, 1s);
+    PlainPrefs::setInt(savedKeys::lastScene, LevelToLoad);
     LoadGO->setActive(true);
     const OutdoorScene* next = outdoorScene(LevelToLoad);
     if (next && LevelToLoad <= lastNamedScene) LoadGO->get<LoadingScreen>()->sceneName = next->name;

@@ -1,6 +1,6 @@
 #include "world/FogZones.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 #include "render/Atmosphere.h"
 #include "scene/Scene.h"
@@ -12,9 +12,10 @@ namespace {
 /// The zone's own air if it has one, as a cave does; otherwise that of the whole scene.
 Atmosphere& airOf(const Component& zone) {
     if (const auto own = zone.object().get<Atmosphere>()) return *own;
-    const auto all = zone.scene().findAll<Atmosphere>();
-    const auto found = std::ranges::find_if(all, [](const auto& air) { return !air->size; });
-    return *(found == all.end() ? nullptr : *found);
+    for (const Handle<Atmosphere>& air : zone.scene().findAll<Atmosphere>()) {
+        if (!air->size) return *air;
+    }
+    throw std::logic_error("a fog zone needs an Atmosphere, of its own or of the scene");
 }
 
 Atmosphere& showFog(const Component& zone, Color color) {

@@ -1,10 +1,12 @@
 #include "world/MovePlayer.h"
 
 #include "audio/AudioSource.h"
+#include "core/Fades.h"
 #include "core/Manager.h"
 #include "core/OutdoorScenes.h"
 #include "core/Player_Story.h"
 #include "core/Prefs.h"
+#include "core/SavedKeys.h"
 #include "core/UIHolder.h"
 #include "scene/Faults.h"
 #include "scene/Scene.h"
@@ -39,7 +41,7 @@ void MovePlayer::validate(Faults& faults) const {
 
 Routine MovePlayer::sequence() {
     p->allowWalking(false);
-    ui->fadeToBlack(0.4s);
+    startFadeToBlack(*ui->blk, 0.4s);
     M->SFX->playOnce(sound);
     co_await 1s;
 
@@ -60,7 +62,8 @@ void MovePlayer::openInterior(const std::string& spot) {
     if (spot != "CenterSpot") return;
     M->CenterGO->setActive(true);
     if (const OutdoorScene* outdoors = outdoorScene(scene().name())) {
-        PlainPrefs::setString(outdoors->key("LastCenter"), ReturnDestination->object().name);
+        PlainPrefs::setString(outdoors->key(savedKeys::lastCenter),
+                              ReturnDestination->object().name);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/MusicFade.h"
 #include "core/Player_Story.h"
 #include "core/Prefs.h"
+#include "core/SavedKeys.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
 #include "ui/Text.h"
@@ -22,7 +23,7 @@ void TownMusic::onWake() {
 void TownMusic::onPlayerEnter(Object& /*player*/) {
     const StoryArea* area = findArea(Place);
     if (area) {
-        PlainPrefs::setString("Place", std::string(area->place));
+        PlainPrefs::setString(savedKeys::lastArea, std::string(area->place));
     } else {
         log().info("none");
     }

@@ -18,10 +18,10 @@ void JustDowner::P() {
 }
 
 Routine JustDowner::hideBar() {
-    const Handle<Object> hidden = xpvar ? xpvar : scene().findNamed("XPBar");
-    if (hidden) hidden->setActive(false);
+    const Handle<Object> bar = xpvar ? xpvar : scene().findNamed("XPBar");
+    if (bar) bar->setActive(false);
     co_await 3s;
-    if (const auto bar = xpvar ? xpvar : hidden) bar->setActive(true);
+    if (bar) bar->setActive(true);
 }
 
 }  // namespace tessaroon

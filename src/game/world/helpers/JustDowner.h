@@ -14,7 +14,6 @@ public:
 
     static void describe(Schema<JustDowner>& schema);
 
-    /// Plays it.
     void P();
 
 private:

@@ -73,6 +73,11 @@ void FirstPersonController::walkByAxes() {
     if (walking) WalkRate();
 }
 
+void FirstPersonController::allowWalking(bool allowed, Object& joystick) {
+    canWalk = allowed;
+    joystick.setActive(allowed);
+}
+
 void FirstPersonController::Run() {
     running = !running;
     Speed = running ? gait::runningSpeed : gait::walkingSpeed;

@@ -40,6 +40,9 @@ public:
 
     bool heedsStick() const { return enabled() && (canWalk || ControlType == T::Joystick); }
 
+    /// Sets `canWalk`, and shows the joystick only while it is of use.
+    void allowWalking(bool allowed, Object& joystick);
+
     void Run();
     void Bike();
     void PlayerJump();

@@ -4,6 +4,13 @@
 #include "scene/Schema.h"
 
 namespace tessaroon {
+namespace {
+
+// In seconds.
+constexpr int firstTurnDelay = 3;
+constexpr int turnPeriod = 5;
+
+}  // namespace
 
 void PitherkaMove::describe(Schema<PitherkaMove>& schema) {
     schema.field("speed", &PitherkaMove::speed);
@@ -12,7 +19,7 @@ void PitherkaMove::describe(Schema<PitherkaMove>& schema) {
 
 void PitherkaMove::onEnable() {
     body = object().get<RoamingBody>();
-    start(RandomMovement(3));
+    start(RandomMovement(firstTurnDelay));
 }
 
 void PitherkaMove::onStep() {
@@ -36,7 +43,7 @@ void PitherkaMove::C() {
     dir = VBGH;
     b = true;
     callLater("XXXV", 2s);
-    start(RandomMovement(5));
+    start(RandomMovement(turnPeriod));
 }
 
 }  // namespace tessaroon

@@ -1,5 +1,7 @@
 #include "world/movement/RotateCamera.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/Prefs.h"
@@ -25,6 +27,10 @@ void RotateCamera::describe(Schema<RotateCamera>& schema) {
 void RotateCamera::SpeedChange(float x) {
     RotationSpeed = x;
     PlainPrefs::setFloat(sensitivityKey, x);
+}
+
+std::string RotateCamera::speedText() const {
+    return fmt::format("{:g}", RotationSpeed);
 }
 
 void RotateCamera::Reset(float YVal) {

@@ -14,6 +14,8 @@ public:
 
     /// Sets and saves the sensitivity.
     void SpeedChange(float x);
+    /// The sensitivity as the settings show it.
+    std::string speedText() const;
     /// Looks level along the yaw `YVal`.
     void Reset(float YVal);
 

@@ -5,11 +5,18 @@
 #include "animation/Animator.h"
 #include "physics/RoamingBody.h"
 #include "scene/Object.h"
+#include "world/movement/Activity.h"
 
 namespace tessaroon {
 namespace {
 
+// In whole seconds. A phase is one of walking or of standing.
+constexpr int shortestPhase = 3;
+constexpr int longestPhase = 6;
 constexpr int firstTurnDelay = 3;
+constexpr int shortestTurnPause = 3;
+constexpr int longestTurnPause = 4;
+
 constexpr float turnRate = 0.7F;
 constexpr float closeEnough = 1;  ///< Degrees.
 
@@ -27,9 +34,7 @@ void Wandering::AnimChecker() {
 }
 
 void Wandering::showMove() {
-    if (!anim) return;
-    anim->setFlag("Walk", move);
-    anim->setFlag("Idle", !move);
+    if (anim) showActivity(*anim, "Walk", move);
 }
 
 void Wandering::stepForward() {
@@ -44,7 +49,7 @@ void Wandering::stepForward() {
 
 void Wandering::Move() {
     AnimChecker();
-    const int seconds = random().below(3, 7);
+    const int seconds = random().below(shortestPhase, longestPhase + 1);
     move = !move;
     start(X(seconds));
     showMove();
@@ -66,7 +71,7 @@ void Wandering::C() {
     const float heading = transform().eulerAngles().y;
     const std::array goals{90.F, -90.F, 0.F, 180.F, heading + 45, heading - 45};
     const float goal = random().pick(goals);
-    const int pause = random().below(3, 5);
+    const int pause = random().below(shortestTurnPause, longestTurnPause + 1);
     turningBack = false;
     start(ChangeRotation(goal));
     start(RandomMovement(pause));

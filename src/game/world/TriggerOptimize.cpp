@@ -1,17 +1,8 @@
-#include "world/CullingZones.h"
+#include "world/TriggerOptimize.h"
 
 #include "scene/Schema.h"
 
 namespace tessaroon {
-
-void TriggerObjec::describe(Schema<TriggerObjec>& schema) {
-    schema.field("GOToSetFalse", &TriggerObjec::GOToSetFalse, required);
-    schema.field("inside", &TriggerObjec::inside);
-}
-
-void TriggerObjec::onFrame() {
-    if (GOToSetFalse->activeSelf() != inside) GOToSetFalse->setActive(inside);
-}
 
 void TriggerOptimize::describe(Schema<TriggerOptimize>& schema) {
     schema.field("Option", &TriggerOptimize::Option);

@@ -1,5 +1,9 @@
+#include <fmt/core.h>
+
 #include "animation/Animator.h"
+#include "core/Fades.h"
 #include "core/IAP.h"
+#include "core/Icons.h"
 #include "core/Manager.h"
 #include "core/Player_Story.h"
 #include "core/UIHolder.h"
@@ -18,19 +22,6 @@ namespace {
 constexpr int diamondsToEnter = 20;
 constexpr int diamondsPerEvolution = 10;
 
-/// What a species evolves into; empty for the last of a family, and for a form that is owned
-/// already, whose record would be overwritten.
-std::string nextForm(const std::string& species) {
-    const Species* row = findSpecies(species);
-    const std::string form(row ? row->evolution.into : "");
-    return SpeciesRecord(form).owned() ? "" : form;
-}
-
-bool canEvolve(const std::string& species, int slot) {
-    return !nextForm(species).empty() &&
-           !evolvedForm(species, SpeciesRecord(species).level(), slot).empty();
-}
-
 /// A slot's species, and what keeps it from evolving.
 std::string captionFor(const std::string& name, int slot) {
     const Species* species = findSpecies(name);
@@ -47,13 +38,13 @@ std::string captionFor(const std::string& name, int slot) {
 
 Routine Manager::Wizard() {
     if (IAP::Currency("diamonds") < diamondsToEnter) {
-        ui->say("You need at least 20 Diamonds to evolve a Vandra Monster!");
+        ui->say(fmt::format("You need at least {} Diamonds to evolve a Vandra Monster!",
+                            diamondsToEnter));
         co_await 2s;
         ui->hush();
     } else if (p->claim()) {
         p->FP->setEnabled(false);
-        ui->fadeToBlack(1s);
-        co_await 1s;
+        co_await fadeOutToBlack(ui->blk, 1s);
         OpenEvoPanel();
         ui->blk->fadeTo(0, 1s);
     }
@@ -67,13 +58,13 @@ void Manager::OpenEvoPanel() {
         const std::string& species = p->Slot.at(slot - 1);
         Button& button = *ui->evolveBttn.at(slot - 1);
         button.interactable = canEvolve(species, slot);
-        button.object().get<Image>()->sprite = UIHolder::icon(species);
+        button.object().get<Image>()->sprite = speciesIcon(species);
         button.object().parent()->getBelow<Text>()->text = captionFor(species, slot);
     }
 }
 
 void Manager::CheckEvolution(int slot) {
-    if (slot < 1 || slot > std::ssize(p->Slot)) return;
+    if (!isPartySlot(slot)) return;
     const std::string form = nextForm(p->Slot.at(slot - 1));
     if (!form.empty() && !std::exchange(closing, true)) start(Evolve(form, slot));
 }
@@ -84,7 +75,7 @@ Routine Manager::Evolve(std::string ZRV, int slot) {
     ui->DiamondsTxt->text = std::to_string(IAP::Currency("Diamonds"));
     ui->evoPanel->setActive(false);
     LJoystick->setActive(false);
-    ui->fadeToBlack(1s);
+    startFadeToBlack(*ui->blk, 1s);
     const std::string earlier = p->Slot.at(slot - 1);
     co_await showEvolution(earlier, ZRV);
 
@@ -106,10 +97,10 @@ Routine Manager::Evolve(std::string ZRV, int slot) {
 Routine Manager::showEvolution(std::string from, std::string into) {
     const Handle<Animator> stage = evolvingImage->object().getAbove<Animator>();
     co_await 1s;
-    evolvingImage->sprite = UIHolder::icon(from);
+    evolvingImage->sprite = speciesIcon(from);
     stage->object().setActive(true);
     co_await 3.5s;
-    evolvingImage->sprite = UIHolder::icon(into);
+    evolvingImage->sprite = speciesIcon(into);
     stage->play("Evolved");
     co_await 2.5s;
     stage->object().setActive(false);
@@ -117,8 +108,7 @@ Routine Manager::showEvolution(std::string from, std::string into) {
 
 Routine Manager::LeaveW() {
     if (!beginClosing(*ui->evoPanel)) co_return;
-    ui->fadeToBlack(1s);
-    co_await 1s;
+    co_await fadeOutToBlack(ui->blk, 1s);
     ui->regScreen->setActive(true);
     ui->evoPanel->setActive(false);
     finishClosing();

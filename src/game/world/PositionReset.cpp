@@ -1,20 +1,11 @@
-#include "world/Transports.h"
+#include "world/PositionReset.h"
 
 #include "core/Manager.h"
-#include "core/Prefs.h"
 #include "physics/WalkingBody.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
 
 namespace tessaroon {
-
-void InstantTransport::describe(Schema<InstantTransport>& schema) {
-    schema.field("spot", &InstantTransport::spot, required);
-}
-
-void InstantTransport::onPlayerEnter(Object& player) {
-    player.transform().setPosition(spot);
-}
 
 void PositionReset::describe(Schema<PositionReset>& schema) {
     schema.field("ResetVector", &PositionReset::ResetVector);
@@ -23,12 +14,9 @@ void PositionReset::describe(Schema<PositionReset>& schema) {
 
 void PositionReset::onPlayerStay(Object& player) {
     const bool returns = option == Option::ReturnSpot;
-    player.transform().setPosition(returns ? scene().find<Manager>()->CenterReturnSpot->position() : ResetVector);
+    player.transform().setPosition(returns ? scene().find<Manager>()->CenterReturnSpot->position()
+                                           : ResetVector);
     if (const Handle<WalkingBody> body = player.get<WalkingBody>()) body->velocity = Vec3{0};
-}
-
-void Transport::onWake() {
-    if (PlainPrefs::getString("Spot").empty()) PlainPrefs::setString("Spot", "MarrowickMart");
 }
 
 }  // namespace tessaroon

@@ -6,17 +6,6 @@
 
 namespace tessaroon {
 
-/// Moves the player at once to a point in the world.
-class InstantTransport : public PlayerZone {
-public:
-    Vec3 spot{0};
-
-    static void describe(Schema<InstantTransport>& schema);
-
-private:
-    void onPlayerEnter(Object& player) override;
-};
-
 /// Catches a player who has fallen off the map.
 class PositionReset : public PlayerZone {
 public:
@@ -36,10 +25,5 @@ private:
 constexpr auto namesOf(PositionReset::Option /*tag*/) {
     return std::array{"None", "ReturnSpot"};
 }
-
-/// Gives the first outdoor scene a return spot before any door has.
-class Transport : public Component {
-    void onWake() override;
-};
 
 }  // namespace tessaroon
