@@ -10,6 +10,7 @@
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "world/movement/RotateCamera.h"
+#include "scene/Schema.h"
 
 namespace tessaroon {
 namespace {
