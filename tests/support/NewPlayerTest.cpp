@@ -1,7 +1,6 @@
 #include "support/NewPlayerTest.h"
 
 #include "input/Input.h"
-#include "scene/Scene.h"
 
 namespace tessaroon {
 
@@ -22,7 +21,7 @@ void NewPlayerTest::playBoot(const std::string& playerName) {
 }
 
 void NewPlayerTest::chooseStarter(const std::string& starter) {
-    await("the guide arrow", [&] { return bool(game->context().scene().findNamed("Arr")); });
+    await("the guide arrow", [&] { return bool(scene().findNamed("Arr")); });
     game->walk(pathOf("ClassFront"));
     game->face(pathOf(starter));
     press("Tutorial.ChoseVandrel()");
@@ -65,7 +64,7 @@ void NewPlayerTest::collectRewards() {
 }
 
 std::string NewPlayerTest::pathOf(const std::string& name) {
-    const Handle<Object> found = game->context().scene().findNamed(name);
+    const Handle<Object> found = scene().findNamed(name);
     if (!found) throw DriveError("nothing is named " + name);
     return found->path();
 }

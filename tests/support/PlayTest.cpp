@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Services.h"
-#include "scene/Scene.h"
+#include "creatures/Party.h"
 
 namespace tessaroon {
 
@@ -26,6 +26,23 @@ void PlayTest::restart() {
     PlayTest::TearDown();
     game.reset();
     game.emplace(options);
+}
+
+void PlayTest::restartWith(const std::string& settings) {
+    const Settings& old = game->game().services().settings;
+    save.write("settings.yaml",
+               fmt::format("password: {}\nsalt: {}\n{}", old.password, old.salt, settings));
+    restart();
+}
+
+void PlayTest::restartIn(const std::string& language) {
+    options.game.language = language;
+    restart();
+}
+
+void PlayTest::own(const Creature& creature, int slot) {
+    game->set("secure", creature.species + "Level", creature.level);
+    if (slot > 0) game->set("secure", slotKey(slot), creature.species);
 }
 
 void PlayTest::await(const std::string& what, const std::function<bool()>& condition,
@@ -51,6 +68,18 @@ void PlayTest::awaitText(const std::string& part) {
 
 void PlayTest::awaitControl() {
     await("the player to move", [&] { return game->canMove(); });
+}
+
+Vec3 PlayTest::playerPosition() {
+    return game->state().player.value();
+}
+
+Vec3 PlayTest::positionOf(const std::string& path) {
+    return game->object(path).transform().position();
+}
+
+float PlayTest::distanceTo(const std::string& path) {
+    return glm::distance(playerPosition(), positionOf(path));
 }
 
 bool PlayTest::shows(const std::string& partOfText) {

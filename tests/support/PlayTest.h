@@ -6,9 +6,15 @@
 #include <optional>
 
 #include "Driver.h"
+#include "scene/Scene.h"
 #include "support/TempFolder.h"
 
 namespace tessaroon {
+
+struct Creature {
+    std::string species;
+    int level;
+};
 
 /// The real game on an empty save of its own, played through the driver. A logged error that the
 /// test does not take fails it. What cannot be done throws, which ends the test as failed.
@@ -19,6 +25,12 @@ protected:
 
     /// Ends the game and starts it again on the same save, with `options` as they now are.
     void restart();
+    /// The same with these lines in place of the usual settings.
+    void restartWith(const std::string& settings);
+    void restartIn(const std::string& language);
+
+    /// Saves a creature as the player's, in party slot 1 to 6 or else in storage.
+    void own(const Creature& creature, int slot = 0);
 
     /// Runs frames until the condition holds.
     void await(const std::string& what, const std::function<bool()>& condition,
@@ -26,6 +38,18 @@ protected:
     void awaitScene(const std::string& scene);
     void awaitText(const std::string& part);
     void awaitControl();
+
+    Scene& scene() { return game->context().scene(); }
+    double now() { return game->context().clock.now(); }
+    /// The first active component of that type.
+    template <class T>
+    T& the() {
+        return *scene().find<T>();
+    }
+    Vec3 playerPosition();
+    Vec3 positionOf(const std::string& path);
+    /// From the player.
+    float distanceTo(const std::string& path);
 
     bool shows(const std::string& partOfText);
     /// The path of a button that can be pressed now and has this call, label or name.

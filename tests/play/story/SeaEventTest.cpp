@@ -1,21 +1,12 @@
-#include <gmock/gmock.h>
-
-#include "battle/Barscript.h"
 #include "render/Atmosphere.h"
-#include "scene/Scene.h"
 #include "support/PlayTest.h"
-#include "ui/Image.h"
-#include "ui/Text.h"
 
 namespace tessaroon {
 namespace {
 
 class SeaEvent : public PlayTest {
 protected:
-    Vec3 player() { return *game->state().player; }
-    bool active(const std::string& name) {
-        return static_cast<bool>(game->context().scene().findNamed(name));
-    }
+    bool active(const std::string& name) { return static_cast<bool>(scene().findNamed(name)); }
 
     void steer(Vec2 stick, double seconds) {
         game->stick(stick);
@@ -55,14 +46,14 @@ TEST_F(SeaEvent, IsPlayedFromThePierToTheMenu) {
 
     // The booms hold behind the start, and all along both sides.
     steer({-1, -1}, 5);
-    EXPECT_GT(player().z, -10);
-    EXPECT_GT(player().x, -10);
+    EXPECT_GT(playerPosition().z, -10);
+    EXPECT_GT(playerPosition().x, -10);
     steer({-1, 1}, 14);
-    EXPECT_GT(player().x, -10);
+    EXPECT_GT(playerPosition().x, -10);
     steerUntilStopped({1, 1});
-    EXPECT_LT(player().x, 10);
-    EXPECT_NEAR(player().y, 1, 0.5);
-    EXPECT_GE(game->context().scene().find<Atmosphere>()->blend, 1);
+    EXPECT_LT(playerPosition().x, 10);
+    EXPECT_NEAR(playerPosition().y, 1, 0.5);
+    EXPECT_GE(scene().find<Atmosphere>()->blend, 1);
     EXPECT_TRUE(active("Tornados"));
     EXPECT_TRUE(active("Julas"));
 
@@ -88,55 +79,11 @@ TEST_F(SeaEvent, TheDriverSteersOverTheWater) {
 TEST_F(SeaEvent, SpeaksTheDevicesLanguageOrElseEnglish) {
     for (const auto& [language, words] :
          {std::pair{"ru", "Препятствуйте"}, {"zh", "当你准备好"}, {"ja", "Let me know"}}) {
-        options.game.language = language;
-        restart();
+        restartIn(language);
         game->load("VdrlDrag");
         game->send("Event", "Cancel");
         EXPECT_TRUE(shows(words)) << language;
     }
-}
-
-using Films = PlayTest;
-
-TEST_F(Films, TheTrailerRunsToItsEndScreen) {
-    game->load("Showcase");
-    awaitText("Battle other vandra monsters!");
-    const Handle<Barscript> bar = game->object("Display/EnemyBar/Health").get<Barscript>();
-    EXPECT_EQ(bar->fillAmount, 1);
-    game->wait(2);
-    EXPECT_EQ(bar->fillAmount, 0.5F);
-    awaitText("Chat with other vandra monsters!");
-    awaitText("You earned the Rock Badge!");
-    awaitText("Your adventure begins today");
-    EXPECT_EQ(game->object("Display/Badges/Rock").get<Image>()->sprite.name, "badgeRock");
-    EXPECT_FALSE(game->get("plain", "Badge1"));
-}
-
-TEST_F(Films, TheIntroGivesAStarterOnlyToAPlayerWhoHasNone) {
-    constexpr Vec2 sky{640, 90};
-    constexpr Vec2 jawubek{330, 350};
-    constexpr Vec2 kibrevith{950, 350};
-
-    for (const Vec2 starter : {kibrevith, jawubek}) {
-        game->load("Intro");
-        game->key("Space");
-        awaitText("Welcome to this world");
-        EXPECT_EQ(game->context().clock.scale, 2);
-        awaitText("Tap the monster");
-        game->touch(sky);
-        game->wait(2);
-        EXPECT_TRUE(shows("Tap the monster"));
-
-        game->touch(starter);
-        awaitText("A magnificant world");
-        EXPECT_EQ(game->object("Letterbox/Line").get<Text>()->alpha(), 1);
-        awaitScene("Menu");
-        EXPECT_EQ(game->context().clock.scale, 1);
-        EXPECT_EQ(text("secure", "Slot1"), "Kibrevith");
-        EXPECT_EQ(number("plain", "Completed"), starter == kibrevith ? 1 : 0);
-        game->set("plain", "Completed", 0);
-    }
-    EXPECT_EQ(number("plain", "IO"), 1);
 }
 
 }  // namespace

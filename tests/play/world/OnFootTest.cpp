@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "core/Player_Story.h"
-#include "scene/Scene.h"
 #include "support/Battler.h"
 #include "support/PlayTest.h"
 #include "world/MovePlayer.h"
@@ -14,8 +13,7 @@ class OnFoot : public PlayTest, public testing::WithParamInterface<const char*> 
 protected:
     void enter(const std::string& scene, const std::string& starter) {
         game->set("plain", "Intro", 1);
-        game->set("secure", "Slot1", starter);
-        game->set("secure", starter + "Level", 5);
+        own({starter, 5}, 1);
         game->load(scene);
         game->wait(4);
     }
@@ -54,7 +52,7 @@ protected:
     /// Walks to every stop that can be reached from here, nearest first, and through every door.
     void explore() {
         for (std::vector<FoundObject> untried = unreached; !untried.empty();) {
-            const Vec3 here = *game->state().player;
+            const Vec3 here = playerPosition();
             const auto nearest = std::ranges::min_element(
                 untried, {}, [&](const auto& stop) { return glm::distance(stop.position, here); });
             const FoundObject stop = *nearest;
@@ -64,7 +62,7 @@ protected:
                 !stop.fields["Destination"].textOr("").empty() || stop.fields["GoToSpot"];
             const bool leadsBack = !leadsOn && game->object(stop.path).get<MovePlayer>();
             if (!leadsOn && !leadsBack) continue;
-            EXPECT_GT(glm::distance(*game->state().player, stop.position), 4)
+            EXPECT_GT(glm::distance(playerPosition(), stop.position), 4)
                 << stop.path << " leads nowhere";
             if (leadsOn) explore();
             player().transform().setPosition(here);
@@ -87,7 +85,7 @@ protected:
         return true;
     }
 
-    Player_Story& player() { return *game->context().scene().find<Player_Story>(); }
+    Player_Story& player() { return the<Player_Story>(); }
 
     std::vector<FoundObject> unreached;
 };
@@ -134,10 +132,7 @@ TEST_F(OnFoot, OloptonCelebratesOnlyOnceTheLastBadgeIsWon) {
         enter("Outside5", "Jawubek");
         game->place("Map/Olopton/Mayor Tansy");
         game->wait(0.5);
-        const bool toldSo = std::ranges::any_of(game->state().texts, [](const std::string& text) {
-            return text.find("your journey is complete") != std::string::npos;
-        });
-        EXPECT_EQ(toldSo, won);
+        EXPECT_EQ(shows("your journey is complete"), won);
         EXPECT_EQ(game->object("Map/Olopton/Festivities").active(), won);
     }
 }

@@ -1,9 +1,7 @@
-#include "Services.h"
 #include "battle/MoveList_Story.h"
 #include "core/IAP.h"
 #include "creatures/Party.h"
 #include "creatures/SpeciesRecord.h"
-#include "scene/Scene.h"
 #include "support/NewPlayerTest.h"
 
 namespace tessaroon {
@@ -11,8 +9,7 @@ namespace {
 
 class Classroom : public NewPlayerTest {
 protected:
-    Scene& scene() { return game->context().scene(); }
-    MoveList_Story& moves() { return *scene().find<MoveList_Story>(); }
+    MoveList_Story& moves() { return the<MoveList_Story>(); }
     float health() { return moves().Stat_.health.CurrentVal(); }
     float fullHealth() { return moves().Stat_.health.MaxVal(); }
 
@@ -136,10 +133,7 @@ TEST_F(Classroom, ALoserCanReviveAndCanGiveUp) {
 }
 
 TEST_F(Classroom, AReviveWithoutAVideoSaysSoAndLeavesGivingUp) {
-    const Settings& old = game->game().services().settings;
-    save.write("settings.yaml",
-               "password: " + old.password + "\nsalt: " + old.salt + "\nfailAdvertRequests: true");
-    restart();
+    restartWith("failAdvertRequests: true");
     loseToAStrongerRival();
     press("TutorialUI.TryAd()");
     closeAdvert();

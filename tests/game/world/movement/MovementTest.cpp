@@ -1,41 +1,15 @@
-#include <set>
-
-#include "Services.h"
 #include "animation/Animator.h"
 #include "audio/Audio.h"
 #include "input/Input.h"
-#include "physics/CollisionWorld.h"
-#include "physics/Physics.h"
-#include "render/Light.h"
-#include "render/Shape.h"
-#include "support/EngineTest.h"
-#include "ui/Image.h"
-#include "ui/Text.h"
-#include "world/helpers/Components.h"
-#include "world/movement/Components.h"
+#include "support/WorldTest.h"
 #include "world/movement/FirstPersonController.h"
 #include "world/movement/RotateCamera.h"
 
 namespace tessaroon {
 namespace {
 
-class WorldTest : public EngineTest {
+class MovementTest : public WorldTest {
 protected:
-    WorldTest() {
-        context.provide(std::make_shared<Services>(ServiceOptions{save.path()}));
-        registerMovementComponents(context.registry());
-        registerHelperComponents(context.registry());
-        files.write("sounds/Step.sox", "");
-    }
-
-    /// These objects on a floor, with a joystick shown.
-    void build(const std::string& objects) {
-        load(R"(
-- {name: Floor, at: [0, -1, 0], BoxCollider: {size: [200, 2, 200]}}
-- {name: Hud, Canvas: {}, children: [{name: Movement, Joystick: {knob: K}, children: [{name: K, Rect: {}}]}]}
-)" + objects);
-    }
-
     FirstPersonController& buildPlayer(const std::string& mode,
                                        const std::string& name = "Player") {
         build("- {name: " + name + ", FirstPersonController: {ControlType: " + mode + R"(,
@@ -54,12 +28,9 @@ protected:
         return positionOf("Player") - before;
     }
 
-    Vec3 positionOf(const std::string& path) { return at(path).transform().position(); }
     bool flag(const std::string& path, const char* name) {
         return at(path).get<Animator>()->flag(name);
     }
-
-    TempFolder save;
 };
 
 MATCHER_P(IsAbout, expected, "") {
@@ -67,7 +38,7 @@ MATCHER_P(IsAbout, expected, "") {
     return glm::distance(arg, expected) < 0.05F;
 }
 
-TEST_F(WorldTest, JoystickModeSquaresTheDeflectionAndTheLastToggleSetsTheSpeed) {
+TEST_F(MovementTest, JoystickModeSquaresTheDeflectionAndTheLastToggleSetsTheSpeed) {
     FirstPersonController& player = buildPlayer("Joystick");
     player.canWalk = false;
     EXPECT_THAT(travel({0.5F, 0.5F}), IsAbout(Vec3{1.25F, 0, 1.25F}));
@@ -82,7 +53,7 @@ TEST_F(WorldTest, JoystickModeSquaresTheDeflectionAndTheLastToggleSetsTheSpeed) 
     EXPECT_THAT(travel({0, 1}), IsAbout(Vec3{0}));
 }
 
-TEST_F(WorldTest, TouchAxesModeAnimatesAndPacesFootstepsStraightAhead) {
+TEST_F(MovementTest, TouchAxesModeAnimatesAndPacesFootstepsStraightAhead) {
     FirstPersonController& player = buildPlayer("TouchAxes");
     wait(1);
     EXPECT_THAT(travel({0, 0.5F}), IsAbout(Vec3{0, 0, 5}));
@@ -96,7 +67,7 @@ TEST_F(WorldTest, TouchAxesModeAnimatesAndPacesFootstepsStraightAhead) {
     EXPECT_TRUE(flag("Player/Body", "idle"));
 }
 
-TEST_F(WorldTest, TheSeaRiderAnimatesItsMountInSilence) {
+TEST_F(MovementTest, TheSeaRiderAnimatesItsMountInSilence) {
     buildPlayer("TouchAxes", "Player-");
     context.service<Input>().holdStick({1, 0});
     wait(2);
@@ -105,14 +76,14 @@ TEST_F(WorldTest, TheSeaRiderAnimatesItsMountInSilence) {
     EXPECT_EQ(context.service<Audio>().timesPlayed("Step"), 0);
 }
 
-TEST_F(WorldTest, SensitivityOutlivesTheScene) {
+TEST_F(MovementTest, SensitivityOutlivesTheScene) {
     buildPlayer("Joystick").object().get<RotateCamera>()->SpeedChange(30);
     scene.load("Test");
     frames(1);
     EXPECT_EQ(at("Player").get<RotateCamera>()->RotationSpeed, 30);
 }
 
-TEST_F(WorldTest, WanderersKeepToTheirModeAndRange) {
+TEST_F(MovementTest, WanderersKeepToTheirModeAndRange) {
     build(R"(
 - {name: Free, RoamingBody: {range: 4}, AIMovement: {speed: 2}}
 - {name: Pinned, AIMovement: {speed: 2, Moveable: "No"}}
@@ -136,7 +107,7 @@ TEST_F(WorldTest, WanderersKeepToTheirModeAndRange) {
     EXPECT_EQ(positionOf("Bird").y, 5);
 }
 
-TEST_F(WorldTest, FollowerClimbsGroundStopsAtOtherThingsAndKeepsItsDistance) {
+TEST_F(MovementTest, FollowerClimbsGroundStopsAtOtherThingsAndKeepsItsDistance) {
     build(R"(
 - {name: Goal, at: [0, 0.5, 12]}
 - {name: Pet, at: [0, 0.5, 0], ZirvanMovement: {speed: 3, follow: true, P: Goal}}
@@ -148,7 +119,7 @@ TEST_F(WorldTest, FollowerClimbsGroundStopsAtOtherThingsAndKeepsItsDistance) {
     EXPECT_THAT(positionOf("Pet"), IsAbout(Vec3{0, 1.5F, 9.2F}));
 }
 
-TEST_F(WorldTest, SwimmerSteersForTwoSecondsOfEveryFive) {
+TEST_F(MovementTest, SwimmerSteersForTwoSecondsOfEveryFive) {
     build("- {name: Fish, turn: -90, PitherkaMove: {speed: 1}}");
     const auto headingAfter = [&](double seconds) {
         wait(seconds);
@@ -158,68 +129,6 @@ TEST_F(WorldTest, SwimmerSteersForTwoSecondsOfEveryFive) {
     EXPECT_NEAR(headingAfter(2.2), -168, 1);
     EXPECT_NEAR(headingAfter(2.8), -168, 1);
     EXPECT_NEAR(headingAfter(2.2), 103.6F, 1);
-}
-
-TEST_F(WorldTest, TimedHelpersActOnTime) {
-    build(R"(
-- {name: Late, active: false, WaitThenFade: {imgs: [.], secs: 1}, Image: {}}
-- {name: Timer, WaitTurnOn: {secs: 1, GOs: [Late]}, DestroyLocal: {seconds: 2}}
-- {name: Feed, Text: {}, FeedTextDestroy: {seconds: 2}}
-- {name: Ice, Shape: {opacity: 0.2}, FadeIce: {fadeSpeed: 0.5}})");
-    wait(1.5);
-    EXPECT_EQ(at("Late").get<Image>()->alpha(), 0);
-    EXPECT_NEAR(at("Feed").get<Text>()->alpha(), 0.5F, 0.05F);
-    EXPECT_NEAR(at("Ice").get<Shape>()->tint.a, 0.25F, 0.05F);
-    wait(1);
-    EXPECT_NEAR(at("Late").get<Image>()->alpha(), 0.5F, 0.05F);
-    EXPECT_FALSE(scene.atPath("Timer"));
-}
-
-TEST_F(WorldTest, ScreenGivesEachSpotOneSpriteAtMost) {
-    build(R"(
-- {name: TV, TVScript: {spots: Spots, sprites: Sprites}}
-- {name: Spots, children: [{name: S, each: 3, at: [$number, 0, 0]}]}
-- {name: Sprites, children: [{name: S, each: 4}]})");
-    context.service<Input>().feed(KeyEvent{"Space", true});
-    frames(1);
-    std::set<float> places;
-    for (const Object* sprite : at("Sprites").children())
-        places.insert(sprite->transform().position().x);
-    EXPECT_THAT(places, testing::ElementsAre(0, 1, 2, 3));
-}
-
-TEST_F(WorldTest, DestroyerSparesOnlyTheNamePlayer) {
-    build(R"(
-- {name: Pit, BoxCollider: {size: [9, 1, 9]}, Destroyer: {}}
-- {name: Player, at: [0, 2, 0], WalkingBody: {}}
-- {name: Twin, tag: Player, at: [3, 2, 0], Body: {}, SphereCollider: {}})");
-    wait(1);
-    EXPECT_TRUE(scene.atPath("Player"));
-    EXPECT_FALSE(scene.atPath("Twin"));
-}
-
-TEST_F(WorldTest, BallDestroyedAtSpeedLeavesNoContactBehind) {
-    build(R"(
-- {name: Pit, BoxCollider: {size: [9, 1, 9]}, Destroyer: {}}
-- {name: Ball, at: [0, 4, 0], Body: {velocity: [0, -20, 0]}, SphereCollider: {radius: 0.2}})");
-    wait(1);
-    EXPECT_FALSE(scene.atPath("Ball"));
-    EXPECT_TRUE(context.service<Physics>().world().touchingPairs().empty());
-}
-
-TEST_F(WorldTest, InsideOutShapeHoldsABlownUpBall) {
-    build(R"(
-- {name: Room, at: [0, 20, 0], Shape: {size: 4}, MeshCollider: {}, ReverseNormals: {}}
-- {name: Ball, at: [0, 20, 0], Body: {gravity: false}, SphereCollider: {}, ExplodeForce: {power: 200}})");
-    wait(2);
-    EXPECT_NEAR(positionOf("Ball").y, 21.5F, 0.2F);
-}
-
-TEST_F(WorldTest, BasicBallKeepsTheLastLook) {
-    build("- {name: Ball, Light: {}, BallController: {l: .}}");
-    for (const char* kind : {"Super Capsora", "Capsora"})
-        at("Ball").send("ChangeBall", {Node::ofText(kind)});
-    EXPECT_EQ(at("Ball").get<Light>()->color, colors::red);
 }
 
 }  // namespace

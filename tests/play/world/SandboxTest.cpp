@@ -1,27 +1,7 @@
-#include "scene/Scene.h"
 #include "support/PlayTest.h"
-#include "world/sandbox/Rarity.h"
 
 namespace tessaroon {
 namespace {
-
-TEST(Rarity, TiersAndCatchesComeAtTheirOdds) {
-    constexpr int draws = 200'000;
-    Random random(1);
-    std::array<double, 5> tiers{};
-    for (int count = 0; count < draws; ++count) tiers.at(rarity::drawTier(random)) += 250.0 / draws;
-    EXPECT_THAT(tiers, testing::Pointwise(testing::DoubleNear(0.5), {1, 210, 30, 8, 1}));
-
-    for (const auto& [ball, tier, chance] :
-         {std::tuple{1, 1, 0.31}, {1, 4, 0.172}, {4, 1, 0.365}}) {
-        double caught = 0;
-        for (int count = 0; count < draws; ++count)
-            caught += *rarity::drawCatch(random, ball, tier) ? 1 : 0;
-        EXPECT_NEAR(caught / draws, chance, 0.004) << ball << " at " << tier;
-    }
-    EXPECT_FALSE(rarity::drawCatch(random, 5, 1));
-    EXPECT_FALSE(rarity::drawCatch(random, 1, 0));
-}
 
 class SandboxTest : public PlayTest {
 protected:
@@ -32,10 +12,6 @@ protected:
 
     std::size_t balls() { return game->find("Capsora").size(); }
     bool there(const std::string& path) { return game->object(path).active(); }
-    Vec3 spotOf(const std::string& path) { return game->object(path).transform().position(); }
-    float distanceTo(const std::string& path) {
-        return glm::distance(spotOf(path), spotOf("Player"));
-    }
 
     /// Throws with the aiming mark on the creature; true if the ball took it in.
     bool hit(const std::string& path) {
@@ -52,14 +28,14 @@ TEST_F(SandboxTest, BallsHitWhatIsAimedAtAndKeepItOrLetItGo) {
     game->put(prey, "ZirvanMovement.speed", Node::ofNumber(0));
     int escapes = 0;
     for (; escapes < 30; ++escapes) {
-        const Vec3 spot = spotOf(prey);
+        const Vec3 spot = positionOf(prey);
         ASSERT_TRUE(hit(prey));
         game->wait(1.9);
         ASSERT_FALSE(there(prey));
         game->wait(0.8);
         if (!there(prey)) break;
         EXPECT_TRUE(shows("Jafark broke free!"));
-        EXPECT_LT(glm::distance(spotOf(prey), spot), 0.01F);
+        EXPECT_LT(glm::distance(positionOf(prey), spot), 0.01F);
         EXPECT_EQ(balls(), 0);
     }
     EXPECT_GT(escapes, 0) << "this seed no longer shows an escape";
@@ -83,28 +59,28 @@ TEST_F(SandboxTest, TheLegendsKeepToTheLakeAndAreWithinReach) {
     game->wait(2);
     EXPECT_LT(distanceTo("Companion"), 6);
     for (const char* legend : {"Wild/Pitherka", "Wild/Fuketh"}) {
-        const Vec3 first = spotOf(legend);
+        const Vec3 first = positionOf(legend);
         await(
             legend, [&] { return distanceTo(legend) < 14 && hit(legend); }, 120);
         game->wait(60);
-        EXPECT_EQ(spotOf(legend).y, first.y);
-        EXPECT_LT(glm::distance(spotOf(legend), first), 20);
+        EXPECT_EQ(positionOf(legend).y, first.y);
+        EXPECT_LT(glm::distance(positionOf(legend), first), 20);
     }
 }
 
 TEST_F(SandboxTest, PadsLeadToTheSkyIsleAndBack) {
     game->walk("WayUp");
-    EXPECT_GT(spotOf("Player").y, 15);
+    EXPECT_GT(positionOf("Player").y, 15);
     game->walk("SkyIsle/WayDown");
     game->wait(1);
-    EXPECT_LT(spotOf("Player").y, 6);
+    EXPECT_LT(positionOf("Player").y, 6);
 }
 
 TEST_F(SandboxTest, PauseHoldsTheGameAndLeadsToTheMenu) {
     press("Pause");
-    const Vec3 spot = spotOf("Wild/Pitherka");
+    const Vec3 spot = positionOf("Wild/Pitherka");
     game->wait(2);
-    EXPECT_EQ(spotOf("Wild/Pitherka"), spot);
+    EXPECT_EQ(positionOf("Wild/Pitherka"), spot);
     press("Main menu");
     awaitScene("One");
     EXPECT_EQ(game->context().clock.holds, 0);

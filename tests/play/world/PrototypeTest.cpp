@@ -3,7 +3,6 @@
 #include "physics/Physics.h"
 #include "render/Camera.h"
 #include "scene/Registry.h"
-#include "scene/Scene.h"
 #include "support/PlayTest.h"
 
 namespace tessaroon {
@@ -23,9 +22,6 @@ protected:
         game->wait(0.5);
     }
 
-    Scene& scene() { return game->context().scene(); }
-    Vec3 player() { return *game->state().player; }
-
     Object& put(const std::string& name, Vec3 position) {
         Object& object = scene().create(name);
         object.transform().setPosition(position);
@@ -33,18 +29,18 @@ protected:
     }
 
     float levelDistanceTo(const std::string& path) {
-        return glm::length((game->object(path).transform().position() - player()) * Vec3{1, 0, 1});
+        return glm::length((positionOf(path) - playerPosition()) * Vec3{1, 0, 1});
     }
 };
 
 TEST_F(PrototypeTest, JumpsOnlyFromTheGroundAndThrowsThirtyBalls) {
-    const float ground = player().y;
+    const float ground = playerPosition().y;
     press("Jump");
     game->wait(0.5);
     press("Jump");
-    EXPECT_NEAR(player().y - ground, 1.27F, 0.05F);
+    EXPECT_NEAR(playerPosition().y - ground, 1.27F, 0.05F);
     game->wait(0.6);
-    EXPECT_NEAR(player().y, ground, 0.001F);
+    EXPECT_NEAR(playerPosition().y, ground, 0.001F);
 
     for (int count = 0; count < 31; ++count) {
         press("Throw");
@@ -52,7 +48,7 @@ TEST_F(PrototypeTest, JumpsOnlyFromTheGroundAndThrowsThirtyBalls) {
     }
     const auto balls = scene().findAll<Body>();
     ASSERT_EQ(balls.size(), 30);
-    EXPECT_GT(balls.front()->transform().position().z, player().z + 5);
+    EXPECT_GT(balls.front()->transform().position().z, playerPosition().z + 5);
 }
 
 TEST_F(PrototypeTest, CreaturesComeTenSecondsApartAndTheHintsGo) {
@@ -60,7 +56,7 @@ TEST_F(PrototypeTest, CreaturesComeTenSecondsApartAndTheHintsGo) {
     for (const char* path : {"BlueMonster", "GreenMonster", "OrangeMonster[2]"}) {
         EXPECT_FALSE(scene().atPath(path)) << path;
         game->wait(10);
-        EXPECT_LT(glm::distance(game->object(path).transform().position(), {20, 0, 635}), 1.5F);
+        EXPECT_LT(glm::distance(positionOf(path), {20, 0, 635}), 1.5F);
     }
     EXPECT_FALSE(scene().findNamed("L") || scene().findNamed("L2"));
 }
@@ -77,28 +73,29 @@ TEST_F(PrototypeTest, TheViewNeverTurnsOver) {
 
 TEST_F(PrototypeTest, DriverCrossesTheBridgeFacesAndPlaces) {
     put("FarBank", {72, 4, 635}).add<BoxCollider>().size = {1, 12, 1};
-    put("Home", player());
+    put("Home", playerPosition());
     press("Run");
     EXPECT_TRUE(game->walk("FarBank"));
     EXPECT_LT(levelDistanceTo("FarBank"), 1.2F);
 
     game->face("FarBank");
     const Transform& eye = Camera::main()->transform();
-    EXPECT_EQ(game->context().service<Physics>().raycast(eye.position(), eye.forward())->object->name,
-              "FarBank");
+    EXPECT_EQ(
+        game->context().service<Physics>().raycast(eye.position(), eye.forward())->object->name,
+        "FarBank");
 
     game->place("Home");
-    EXPECT_LT(glm::distance(player(), game->object("Home").transform().position()), 0.01F);
+    EXPECT_LT(distanceTo("Home"), 0.01F);
     put("Pond", {62, 0, 649});
     EXPECT_THROW(game->walk("Pond"), DriveError);
 }
 
 TEST_F(PrototypeTest, DriverAvoidsOtherDoorsAndTellsWhenOneTookOver) {
     game->context().registry().add<Warp>("Warp");
-    Object& door = put("Door", player() + Vec3{0, 0, 4});
+    Object& door = put("Door", playerPosition() + Vec3{0, 0, 4});
     door.add<BoxCollider>().trigger = true;
     door.add<Warp>();
-    put("Beyond", player() + Vec3{0, 0, 8});
+    put("Beyond", playerPosition() + Vec3{0, 0, 8});
     EXPECT_TRUE(game->walk("Beyond"));
     EXPECT_LT(levelDistanceTo("Beyond"), 0.4F);
     EXPECT_FALSE(game->walk("Door"));

@@ -1,6 +1,5 @@
 #include "audio/Audio.h"
 #include "core/Catalogue.h"
-#include "scene/Scene.h"
 #include "support/PlayTest.h"
 #include "ui/Text.h"
 
@@ -12,14 +11,12 @@ protected:
     /// As a player who has had the tour.
     void visit(const std::string& scene = "One") {
         game->set("plain", "MenuTut", 1);
-        game->set("secure", "Slot1", "Krufak");
-        game->set("secure", "KrufakLevel", 5);
+        own({"Krufak", 5}, 1);
         game->load(scene);
     }
 
     void visitIn(const std::string& language, const std::string& scene = "One") {
-        options.game.language = language;
-        restart();
+        restartIn(language);
         visit(scene);
     }
 
@@ -38,7 +35,6 @@ protected:
         EXPECT_TRUE(game->canMove());
     }
 
-    Vec3 positionOf(const std::string& path) { return game->object(path).transform().position(); }
     float wallet(const std::string& id) { return number("wallet", id); }
     Clock& clock() { return game->context().clock; }
 };
@@ -49,18 +45,18 @@ TEST_F(Menu, GivesTheTourOnceAndTheStarterFollowsRoundTheStations) {
     EXPECT_FALSE(game->canMove());
     EXPECT_TRUE(game->state().buttons.empty());
     awaitText("Hello, welcome to the 3D menu!");
-    EXPECT_NEAR(clock().now(), 4, 0.2);
+    EXPECT_NEAR(now(), 4, 0.2);
     awaitText("Walk around to explore");
     awaitControl();
-    EXPECT_NEAR(clock().now(), 12, 0.2);
+    EXPECT_NEAR(now(), 12, 0.2);
     awaitText("Tap to change 2D");
-    EXPECT_NEAR(clock().now(), 16, 0.2);
+    EXPECT_NEAR(now(), 16, 0.2);
     game->wait(2);
-    EXPECT_FALSE(game->context().scene().findNamed("Krufak"));
+    EXPECT_FALSE(scene().findNamed("Krufak"));
 
     game->walk("gg");
     game->wait(6);
-    EXPECT_LT(glm::distance(positionOf("Jawubek"), positionOf("Player")), 3);
+    EXPECT_LT(distanceTo("Jawubek"), 3);
 
     restart();
     game->load("One");
@@ -146,7 +142,7 @@ TEST_F(Menu, SellsEveryItemAtThePriceShown) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         SCOPED_TRACE(codes.at(i));
         press(codes.at(i));
-        const Object& popUp = *game->context().scene().findNamed("PopUp");
+        const Object& popUp = *scene().findNamed("PopUp");
         game->set("wallet", "gold", std::stoi(popUp.child("price")->get<Text>()->text));
         press("Buy");
         EXPECT_EQ(wallet("gold"), 0);
@@ -170,9 +166,8 @@ TEST_F(Menu, SwitchesToTheFlatMenuAndBackWithoutSettingOffAStation) {
     press("MenuManager.VdrCheck()");
     awaitText("Catch a second vandrel");
     press("OK");
-    EXPECT_FALSE(game->context().scene().findNamed("Movement")) << "no joystick shows through";
-    game->set("secure", "Slot2", "Zeve");
-    game->set("secure", "ZeveLevel", 12);
+    EXPECT_FALSE(scene().findNamed("Movement")) << "no joystick shows through";
+    own({"Zeve", 12}, 2);
     game->set("secure", "ZeveHealth", -100.0F);
     press("MenuManager.VdrCheck()");
     EXPECT_TRUE(shows("Zeve") && shows("Lvl : 12") && shows("0/"));

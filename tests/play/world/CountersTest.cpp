@@ -1,0 +1,112 @@
+#include <set>
+
+#include "core/Catalogue.h"
+#include "core/UIHolder.h"
+#include "creatures/Species.h"
+#include "creatures/SpeciesRecord.h"
+#include "support/StoryWorldTest.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+
+namespace tessaroon {
+namespace {
+
+TEST_F(StoryWorldTest, TheMartSellsEverythingAtThePriceOnItsButton) {
+    game->set("wallet", "gold", 705);
+    enter();
+    goThroughDoorTo("MartSpot");
+    game->walk(findWith("TriggerMessage", "Message", "Prompt").path);
+    await("the mart", [&] { return button("Updater.Buy(Potion)").has_value(); });
+    for (const CatalogueItem& item : catalogue) {
+        const std::string id(item.id);
+        press(id.ends_with("repel") ? "Updater.Switch(2)" : "Updater.Switch(1)");
+        const float before = number("wallet", id);
+        for (const GameState::Button& offer : game->state().buttons) {
+            if (offer.path.find('/' + id + '/') == std::string::npos) continue;
+            EXPECT_EQ(offer.label, std::to_string(item.price));
+            game->tap(offer.path);
+        }
+        EXPECT_EQ(number("wallet", id), before + 1) << id;
+    }
+    EXPECT_EQ(number("wallet", "gold"), 5);
+    EXPECT_FALSE(button("Updater.Buy(Repel)"));
+    press("Manager.PromptOff()");
+    awaitText("Have a great day");
+    EXPECT_TRUE(game->canMove());
+}
+
+TEST_F(StoryWorldTest, StorageKeepsThePartyWithoutGapsOrTwins) {
+    own({"Vigek", 6}, 2);
+    own({"Zeve", 8});
+    game->set("secure", "VigekHealth", FaintedHealth);
+    enter();
+    press("Party");
+    game->wait(0.5);
+    press("PanelSync.ChangeCurrentZRV(2)");
+    goThroughDoorTo("CenterSpot");
+    game->walk(findWith("TriggerMessage", "Message", "LogOn").path);
+
+    press("ComputerHolder.Current(Zeve)");
+    press("ComputerHolder.ChangeZirvan(2)");
+    press("ComputerHolder.ChangeZirvan(4)");
+    EXPECT_EQ(player().Slot, (Party{"Jawubek", "Zeve"}));
+    EXPECT_EQ(player().currentZirvan, "Jawubek");
+    EXPECT_GT(number("secure", "VigekHealth"), 0);
+    EXPECT_FALSE(button("ComputerHolder.Current(Zeve)"));
+
+    press("ComputerHolder.Current(Vigek)");
+    press("ComputerHolder.ChangeZirvan(6)");
+    EXPECT_EQ(text("secure", "Slot3"), "Vigek");
+    press("Manager.LogOff()");
+    awaitControl();
+}
+
+TEST_F(StoryWorldTest, StorageOffersEverySpeciesThatCanBeOwned) {
+    std::set<std::string> missing;
+    for (const Species& species : allSpecies()) {
+        if (!species.can(Species::Owned) || species.name == "Jawubek") continue;
+        own({*missing.emplace(species.name).first, 5});
+    }
+    enter();
+    game->send(findWith("Manager").path, "LogOn");
+    game->wait(2);
+    for (int page = 0; page < 3; ++page) {
+        std::erase_if(missing, [&](const std::string& name) {
+            return button("ComputerHolder.Current(" + name + ")").has_value();
+        });
+        press("ComputerHolder.SwitchScreen(R)");
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+TEST_F(StoryWorldTest, EvolutionNeedsDiamondsALevelAndANewForm) {
+    own({"Zeve", 17}, 2);
+    own({"Vigek", 7}, 3);
+    own({"Ruza", 30});
+    own({"Brevul", 16}, 4);
+    game->set("wallet", "diamonds", 19);
+    enter();
+    const std::string station = findWith("TriggerMessage", "Message", "Wizard").path;
+    game->place(station);
+    awaitText("at least 20 Diamonds");
+
+    game->set("wallet", "diamonds", 20);
+    continueLater();
+    game->place(station);
+    await("the station", [&] { return button("Manager.CheckEvolution(4)").has_value(); });
+    for (const std::string slot : {"2", "3", "5"}) {
+        EXPECT_FALSE(button("Manager.CheckEvolution(" + slot + ")")) << slot;
+    }
+    EXPECT_EQ(the<UIHolder>().evolveBttn[1]->object().get<Image>()->sprite.name, "model:Zeve");
+    press("Manager.CheckEvolution(1)");
+    awaitText("evolved!");
+    awaitControl();
+    EXPECT_EQ(text("secure", "Slot1"), "Grivoves");
+    EXPECT_EQ(player().currentZirvan, "Grivoves");
+    EXPECT_EQ(number("secure", "GrivovesLevel"), 16);
+    EXPECT_EQ(number("secure", "GrivovesHealth"), SpeciesRecord("Grivoves").maxHealth());
+    EXPECT_EQ(number("wallet", "diamonds"), 10);
+}
+
+}  // namespace
+}  // namespace tessaroon
