@@ -3,6 +3,7 @@
 #include "RandomPlayer.h"
 #include "base/Content.h"
 #include "battle/Executer.h"
+#include "core/Fades.h"
 #include "core/OutdoorScenes.h"
 #include "core/Player_Story.h"
 #include "core/UIHolder.h"
@@ -133,7 +134,7 @@ const auto spoilers = std::to_array<Spoiler>({
     {"no button lets", [](Driver& game, Player_Story&) { the<CanvasHolder>(game).Pause(); }},
     {"no door or battle", [](Driver&, Player_Story& player) { player.claim(); }},
     {"turn back", [](Driver& game, Player_Story&) { the<Executer>(game).turn.begin(); }},
-    {"black", [](Driver& game, Player_Story&) { the<UIHolder>(game).fadeToBlack(1s); }},
+    {"black", [](Driver& game, Player_Story&) { startFadeToBlack(*the<UIHolder>(game).blk, 1s); }},
     {"wedged", [](Driver&, Player_Story&) {}},
     {"cut off",
      [](Driver& game, Player_Story& player) {
@@ -157,7 +158,7 @@ TEST_F(Refereeing, EveryRuleCanBeBroken) {
         const Referee referee(*game);
         game->wait(2);
         const auto spoilAndWait = [&] {
-            spoiler.spoil(*game, the<Player_Story>(*game));
+            spoiler.spoil(*game, the<Player_Story>());
             game->wait(700);
         };
         EXPECT_THAT(spoilAndWait, testing::ThrowsMessage<Foul>(testing::HasSubstr(spoiler.foul)));
