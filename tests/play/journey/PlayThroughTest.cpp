@@ -89,7 +89,7 @@ TEST_P(PlayThrough, WinsEveryBadgeWithoutGrinding) {
     options.game.seed = GTEST_FLAG_GET(random_seed);
     restart();
     offTheWay = {"LadyAurelie", "CollectorVoss", "CollectorYsolde", "ProspectorBrisa",
-                 "AnglerCorm"};
+                 "AnglerPike"};
 
     setOut(GetParam());
     for (const auto& scene : route) travel(scene);
