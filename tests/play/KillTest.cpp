@@ -8,7 +8,6 @@
 #include "core/OutdoorScenes.h"
 #include "input/Input.h"
 #include "physics/WalkingBody.h"
-#include "scene/Scene.h"
 #include "support/Battler.h"
 #include "support/RandomTest.h"
 #include "support/Referee.h"
@@ -87,16 +86,14 @@ protected:
             }
             if (button("IntroPanel")) press("IntroPanel");
             if (game->context().service<Input>().shownField() &&
-                game->context().scene().name() == Game::firstScene) {
+                scene().name() == Game::firstScene) {
                 game->type("Ada");
             }
             return game->canMove() || inBattle();
         });
     }
 
-    bool inBattle() {
-        return Battler(*game).inBattle() && game->context().scene().name() != "Tutorial";
-    }
+    bool inBattle() { return Battler(*game).inBattle() && scene().name() != "Tutorial"; }
 
     void expectPlayable() {
         const Referee referee(*game);
@@ -110,7 +107,7 @@ protected:
             reachControl();
         }
         game->wait(0.5);
-        EXPECT_TRUE(game->context().scene().findTagged("Player")->get<WalkingBody>()->grounded());
+        EXPECT_TRUE(scene().findTagged("Player")->get<WalkingBody>()->grounded());
         EXPECT_TRUE(walksOrFights());
     }
 
@@ -119,7 +116,7 @@ protected:
         for (const Vec2 way : {Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}}) {
             reachControl();
             if (inBattle()) return Battler(*game).awaitTurn();
-            const Vec3 from = *game->state().player;
+            const Vec3 from = playerPosition();
             game->stick(way);
             game->wait(0.5);
             game->stick({0, 0});

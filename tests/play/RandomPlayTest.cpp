@@ -149,9 +149,7 @@ using Refereeing = PlayTest;
 
 TEST_F(Refereeing, EveryRuleCanBeBroken) {
     for (const Spoiler& spoiler : spoilers) {
-        game.reset();
-        std::filesystem::remove_all(save.path());
-        game.emplace(options);
+        startAfresh();
         game->set("plain", "Intro", 1);
         game->set("secure", "Slot1", "Krufak");
         game->load("Outside");

@@ -40,6 +40,12 @@ void PlayTest::restartIn(const std::string& language) {
     restart();
 }
 
+void PlayTest::startAfresh() {
+    game.reset();
+    std::filesystem::remove_all(save.path());
+    game.emplace(options);
+}
+
 void PlayTest::own(const Creature& creature, int slot) {
     game->set("secure", creature.species + "Level", creature.level);
     if (slot > 0) game->set("secure", slotKey(slot), creature.species);

@@ -28,6 +28,8 @@ protected:
     /// The same with these lines in place of the usual settings.
     void restartWith(const std::string& settings);
     void restartIn(const std::string& language);
+    /// Starts again without a save or settings.
+    void startAfresh();
 
     /// Saves a creature as the player's, in party slot 1 to 6 or else in storage.
     void own(const Creature& creature, int slot = 0);

@@ -44,12 +44,10 @@ int RandomTest::setting(const char* variable, int otherwise) {
 
 void RandomTest::beginRound(int round) {
     random = Random(round);
-    game.reset();
-    std::filesystem::remove_all(save.path());
     options.game.seed = round;
     options.game.language = random.pick(languages);
     options.size = random.pick(screens);
-    game.emplace(options);
+    startAfresh();
 
     const SaveKind& kind = random.pick(saveKinds);
     saveKind = kind.name;
@@ -64,10 +62,13 @@ void RandomTest::giveCreatures(int count, int level, bool hurt) {
     game->set("plain", "Name", "Ada");
     for (int owned = 0; owned < count;) {
         const auto table = allSpecies();
-        const Species& species = owned == 0 ? *findSpecies(random.pick(starters)) : random.pick(table);
+        const Species& species =
+            owned == 0 ? *findSpecies(random.pick(starters)) : random.pick(table);
         const std::string name(species.name);
         const SpeciesRecord record(name);
-        if (record.owned() || (owned > 0 && !(species.can(Species::Owned) && species.can(Species::Wild)))) continue;
+        if (record.owned() ||
+            (owned > 0 && !(species.can(Species::Owned) && species.can(Species::Wild))))
+            continue;
         record.setLevel(level + random.below(0, 4));
         record.heal();
         if (hurt) record.setHealth(random.below(0, 3) == 0 ? 1 : FaintedHealth);

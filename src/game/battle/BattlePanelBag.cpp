@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <utility>
 
 #include "battle/BagItems.h"
 #include "battle/BattlePanel_Story.h"
@@ -9,6 +8,7 @@
 #include "core/Audio_Story.h"
 #include "core/Fades.h"
 #include "core/IAP.h"
+#include "core/Labels.h"
 #include "core/Player_Story.h"
 #include "core/UIHolder.h"
 #include "creatures/SpeciesRecord.h"
@@ -24,26 +24,25 @@ namespace {
 constexpr int openBag = 1;
 constexpr int closeBag = 2;
 
-void showStock(std::string_view counter, Button& button, Text& count) {
-    const int stock = IAP::GetDataInt(counter);
-    button.interactable = stock > 0;
-    count.text = std::to_string(stock);
+void offer(std::string_view counter, Button& button, Text& count) {
+    button.interactable = IAP::GetDataInt(counter) > 0;
+    showStock(count, counter);
 }
 
 }  // namespace
 
 void BattlePanel_Story::CheckBallAmounts() {
-    showStock(ballKinds[0].counter, *ui->VandraBallBttn, *capsTxt);
-    showStock(ballKinds[1].counter, *ui->GreatVandraBttn, *greatTxt);
-    showStock(ballKinds[2].counter, *ui->SuperBttn, *superTxt);
-    showStock(ballKinds[3].counter, *ui->ExtremeBttn, *ExtremeTxt);
+    offer(ballKinds[0].counter, *ui->VandraBallBttn, *capsTxt);
+    offer(ballKinds[1].counter, *ui->GreatVandraBttn, *greatTxt);
+    offer(ballKinds[2].counter, *ui->SuperBttn, *superTxt);
+    offer(ballKinds[3].counter, *ui->ExtremeBttn, *ExtremeTxt);
 }
 
 void BattlePanel_Story::CheckPotionAmounts() {
-    showStock(potionKinds[0].counter, *ui->PotionBttn, *potionTxt);
-    showStock(potionKinds[1].counter, *ui->SuperPotion, *superpotionTxt);
-    showStock(potionKinds[2].counter, *ui->extremPotion, *extremepotionTxt);
-    showStock(potionKinds[3].counter, *ui->Maxpotion, *maxpotionTxt);
+    offer(potionKinds[0].counter, *ui->PotionBttn, *potionTxt);
+    offer(potionKinds[1].counter, *ui->SuperPotion, *superpotionTxt);
+    offer(potionKinds[2].counter, *ui->extremPotion, *extremepotionTxt);
+    offer(potionKinds[3].counter, *ui->Maxpotion, *maxpotionTxt);
 }
 
 void BattlePanel_Story::Bag(int i) {

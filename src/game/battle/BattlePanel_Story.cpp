@@ -5,6 +5,7 @@
 #include "battle/MoveImageUpdater.h"
 #include "battle/MoveList_Story.h"
 #include "core/Audio_Story.h"
+#include "core/Labels.h"
 #include "core/Manager.h"
 #include "core/Player_Story.h"
 #include "core/Translated.h"
@@ -19,6 +20,7 @@ namespace tessaroon {
 
 namespace {
 
+/// By the stored language index.
 void word(const Button& button, const Translated& line) {
     Text& label = *button.object().getBelow<Text>();
     label.text = line.byStoredLanguageOr(label.text);
@@ -123,8 +125,7 @@ void BattlePanel_Story::Run() {
 }
 
 void BattlePanel_Story::guide(const std::string& line) {
-    guiderText->text = line;
-    guiderText->object().setActive(true);
+    showCaption(*guiderText, line);
 }
 
 void BattlePanel_Story::play(SoundClip Audio_Story::*clip) {

@@ -1,6 +1,6 @@
 #include "battle/BattleUpdater.h"
 
-#include "core/IAP.h"
+#include "core/Labels.h"
 #include "scene/Schema.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -17,7 +17,7 @@ void BattleUpdater::Check() {
     ShopPanel::Check();
     const std::vector<Product> potions = products();
     for (std::size_t i = 0; i < stock.size(); ++i) {
-        stock[i]->text = std::to_string(IAP::GetDataInt(potions.at(i).item));
+        showStock(*stock[i], potions.at(i).item);
     }
 }
 

@@ -74,14 +74,15 @@ Routine Executer::EnemyCheck() {
 
     enemy_died = false;
     Trainer& trainer = *p->T;
-    const auto& team = trainer.EnemySlot;
-    const auto* fallen = std::ranges::find(team, mL->CurrentEnemyZirvan);
-    const bool more = team.end() - fallen > 1 && !fallen[1].empty();
-    if (more || fallen == &team.back())
-        trainer.SlotDead[static_cast<size_t>(fallen - team.begin())] = true;
+    const Party& team = trainer.EnemySlot;
+    const auto fallen =
+        static_cast<size_t>(std::ranges::find(team, mL->CurrentEnemyZirvan) - team.begin());
+    const size_t next = fallen + 1;
+    const bool more = next < team.size() && !team[next].empty();
+    if (more || next == team.size()) trainer.SlotDead[fallen] = true;
     if (more) {
         mL->clearMessage();
-        mL->CurrentEnemyZirvan = fallen[1];
+        mL->CurrentEnemyZirvan = team[next];
         p->CheckEnemyZirvan(*p->PH, trainer);
     } else {
         start(WaitPanel(1s, Outcome::TWon));

@@ -6,6 +6,7 @@
 #include "battle/Barscript.h"
 #include "battle/EnemyZirvan.h"
 #include "battle/MoveList_Story.h"
+#include "core/Labels.h"
 #include "creatures/Zirvan.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
@@ -55,8 +56,7 @@ void HealthBar::writeTexts() {
 }
 
 void HealthBar::showExperience(float gained) {
-    XPText->text = fmt::format("+{:.0f}", gained);
-    XPText->object().setActive(true);
+    showCaption(*XPText, fmt::format("+{:.0f}", gained));
 }
 
 void HealthBar::hideExperience() {

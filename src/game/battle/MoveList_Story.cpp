@@ -7,6 +7,7 @@
 #include "battle/EnemyZirvan.h"
 #include "battle/Executer.h"
 #include "battle/HealthBar.h"
+#include "core/Labels.h"
 #include "core/Player_Story.h"
 #include "creatures/KnownMoves.h"
 #include "creatures/Species.h"
@@ -131,8 +132,7 @@ float MoveList_Story::SummedExperience(bool wildBattle) const {
 }
 
 void MoveList_Story::announce(const std::string& message) {
-    bttleTxt->text = message;
-    bttleTxt->object().setActive(true);
+    showCaption(*bttleTxt, message);
 }
 
 void MoveList_Story::clearMessage() {

@@ -5,6 +5,7 @@
 #include "animation/Animator.h"
 #include "battle/Executer.h"
 #include "core/Icons.h"
+#include "core/Labels.h"
 #include "core/Player_Story.h"
 #include "creatures/SpeciesRecord.h"
 #include "scene/Scene.h"
@@ -20,11 +21,11 @@ namespace {
 void showMember(const Object& card, const std::string& species) {
     const SpeciesRecord record(species);
     const auto maximum = static_cast<float>(std::max(record.maxHealth(), 1));
-    card.descendant("Icon")->get<Image>()->sprite = speciesIcon(species);
-    card.descendant("Name")->get<Text>()->text = species;
-    card.descendant("Level")->get<Text>()->text =
+    partOf<Image>(card, "Icon").sprite = speciesIcon(species);
+    partOf<Text>(card, "Name").text = species;
+    partOf<Text>(card, "Level").text =
         species.empty() ? "" : fmt::format("Level {}", record.level());
-    card.descendant("Fill")->get<Image>()->fill = std::clamp(record.health() / maximum, 0.0F, 1.0F);
+    partOf<Image>(card, "Fill").fill = std::clamp(record.health() / maximum, 0.0F, 1.0F);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ namespace tessaroon {
 
 namespace {
 
+constexpr int frameRate = 60;
+
 struct RemoteSwitch {
     int value = 0;
 };
@@ -66,7 +68,7 @@ void Init::Q() {
 }
 
 void Init::onWake() {
-    clock().targetFrameRate = 60;
+    clock().targetFrameRate = frameRate;
     hasName = !PlainPrefs::getString(savedKeys::playerName).empty();
 }
 

@@ -4,6 +4,7 @@
 #include "core/Fades.h"
 #include "core/IAP.h"
 #include "core/Icons.h"
+#include "core/Labels.h"
 #include "core/Manager.h"
 #include "core/Player_Story.h"
 #include "core/UIHolder.h"
@@ -71,8 +72,8 @@ void Manager::CheckEvolution(int slot) {
 
 Routine Manager::Evolve(std::string ZRV, int slot) {
     IAP::Add("Diamonds", -diamondsPerEvolution);
-    ui->goldText->text = std::to_string(IAP::Currency("Gold"));
-    ui->DiamondsTxt->text = std::to_string(IAP::Currency("Diamonds"));
+    showBalance(*ui->goldText, "Gold");
+    showBalance(*ui->DiamondsTxt, "Diamonds");
     ui->evoPanel->setActive(false);
     LJoystick->setActive(false);
     startFadeToBlack(*ui->blk, 1s);

@@ -1,6 +1,6 @@
 #include "core/UIHolder.h"
 
-#include "core/IAP.h"
+#include "core/Labels.h"
 #include "core/Player_Story.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
@@ -58,8 +58,7 @@ void UIHolder::describe(Schema<UIHolder>& schema) {
 }
 
 void UIHolder::say(const std::string& line) {
-    GuiderText->text = line;
-    GuiderText->object().setActive(true);
+    showCaption(*GuiderText, line);
 }
 
 void UIHolder::say(const std::string& speaker, const std::string& line) {
@@ -71,19 +70,19 @@ void UIHolder::hush() {
 }
 
 void UIHolder::UpdateMarketScreen() {
-    const auto show = [](const Handle<Text>& label, int count) {
-        if (label) label->text = std::to_string(count);
+    const auto show = [](const Handle<Text>& label, std::string_view item) {
+        if (label) showStock(*label, item);
     };
-    show(VandraBallTxt, IAP::GetDataInt("capsora"));
-    show(GreatVandraBallTxt, IAP::GetDataInt("greatball"));
-    show(SuperVandraBallTxt, IAP::GetDataInt("superball"));
-    show(ExtremeVandraBallTxt, IAP::GetDataInt("extremeball"));
-    show(PotionTxt, IAP::GetDataInt("potion"));
-    show(SuperPotionTxt, IAP::GetDataInt("superpotion"));
-    show(ExtremePotionTxt, IAP::GetDataInt("extremepotion"));
-    show(MaxPotionTxt, IAP::GetDataInt("maxpotion"));
-    show(goldText, IAP::Currency("gold"));
-    show(DiamondsTxt, IAP::Currency("diamonds"));
+    show(VandraBallTxt, "capsora");
+    show(GreatVandraBallTxt, "greatball");
+    show(SuperVandraBallTxt, "superball");
+    show(ExtremeVandraBallTxt, "extremeball");
+    show(PotionTxt, "potion");
+    show(SuperPotionTxt, "superpotion");
+    show(ExtremePotionTxt, "extremepotion");
+    show(MaxPotionTxt, "maxpotion");
+    showBalance(*goldText, "gold");
+    showBalance(*DiamondsTxt, "diamonds");
 }
 
 void UIHolder::SwitchZirvan(const std::string& s) {

@@ -42,7 +42,6 @@ struct Species {
     Typing types{};
     Evolution evolution{};
 
-    bool hasModel() const { return roles != 0; }
     bool can(Role role) const { return (roles & role) != 0; }
     /// A few species fight with other elements in the wild or for a trainer.
     Typing typesAs(Role role) const;

@@ -1,13 +1,10 @@
 #include "creatures/Zirvan.h"
 
-#include <span>
-
 #include "battle/CurrentHealth.h"
 #include "battle/HealthBar.h"
 #include "battle/MoveList_Story.h"
 #include "creatures/SpeciesRecord.h"
 #include "creatures/ZirvanStats.h"
-#include "creatures/ZirvanType.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
 

@@ -4,7 +4,7 @@
 #include "core/Ads.h"
 #include "core/Audio_Story.h"
 #include "core/Fades.h"
-#include "core/IAP.h"
+#include "core/Labels.h"
 #include "core/Loader.h"
 #include "core/MusicFade.h"
 #include "core/Prefs.h"
@@ -92,8 +92,8 @@ void MenuManager::onStart() {
 }
 
 void MenuManager::UpdateCurrency() {
-    goldText->text = std::to_string(IAP::Currency("gold"));
-    diamondsTxt->text = std::to_string(IAP::Currency("diamonds"));
+    showBalance(*goldText, "gold");
+    showBalance(*diamondsTxt, "diamonds");
 }
 
 /// A station's words also title its panel and its tile in the flat menu, which have its name as

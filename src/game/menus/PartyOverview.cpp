@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/Icons.h"
+#include "core/Labels.h"
 #include "creatures/Party.h"
 #include "creatures/Species.h"
 #include "creatures/SpeciesRecord.h"
@@ -17,19 +18,17 @@ namespace tessaroon {
 namespace {
 
 void showMember(const Object& card, const Species& species) {
-    const auto text = [&](const char* name) { return card.descendant(name)->get<Text>(); };
-    const auto image = [&](const char* name) { return card.descendant(name)->get<Image>(); };
     const std::string name(species.name);
     const SpeciesRecord record(name);
     const auto most = static_cast<float>(record.maxHealth());
     const float health = record.health() == 0 ? most : std::clamp(record.health(), 0.0F, most);
 
-    image("Icon")->sprite = speciesIcon(name);
-    image("Element")->sprite = elementIcon(species.types.first);
-    image("Fill")->fill = health / most;
-    text("Name")->text = name;
-    text("Level")->text = fmt::format("Lvl : {}", record.level());
-    text("Health")->text = fmt::format("{}/{}", std::ceil(health), most);
+    partOf<Image>(card, "Icon").sprite = speciesIcon(name);
+    partOf<Image>(card, "Element").sprite = elementIcon(species.types.first);
+    partOf<Image>(card, "Fill").fill = health / most;
+    partOf<Text>(card, "Name").text = name;
+    partOf<Text>(card, "Level").text = fmt::format("Lvl : {}", record.level());
+    partOf<Text>(card, "Health").text = fmt::format("{}/{}", std::ceil(health), most);
 }
 
 }  // namespace

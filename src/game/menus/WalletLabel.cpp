@@ -1,6 +1,6 @@
 #include "menus/WalletLabel.h"
 
-#include "core/IAP.h"
+#include "core/Labels.h"
 #include "scene/Schema.h"
 #include "ui/Text.h"
 
@@ -17,7 +17,11 @@ void WalletLabel::onEnable() {
 }
 
 void WalletLabel::onFrame() {
-    label->text = std::to_string(fund.empty() ? IAP::GetDataInt(item) : IAP::Currency(fund));
+    if (fund.empty()) {
+        showStock(*label, item);
+    } else {
+        showBalance(*label, fund);
+    }
 }
 
 }  // namespace tessaroon

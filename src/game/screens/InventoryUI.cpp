@@ -8,6 +8,7 @@
 #include "core/Ads.h"
 #include "core/Catalogue.h"
 #include "core/IAP.h"
+#include "core/Labels.h"
 #include "core/Translated.h"
 #include "scene/Schema.h"
 #include "ui/Button.h"
@@ -92,11 +93,6 @@ constexpr std::array<Item, 12> items{{
       .ko = "3 분간 와일드 vandrel에 들어갈."}},
     {"Free", "freepotion", fiftyPoints},
 }};
-
-template <class Part>
-Part& partOf(const Object& whole, std::string_view name) {
-    return *whole.descendant(name)->get<Part>();
-}
 
 }  // namespace
 

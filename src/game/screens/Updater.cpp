@@ -1,6 +1,6 @@
 #include "screens/Updater.h"
 
-#include "core/IAP.h"
+#include "core/Labels.h"
 #include "scene/Schema.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -40,9 +40,9 @@ std::vector<ShopPanel::Product> Updater::products() const {
 
 void Updater::Check() {
     ShopPanel::Check();
-    repelTxt->text = std::to_string(IAP::GetDataInt("repel"));
-    SrepelTxt->text = std::to_string(IAP::GetDataInt("srepel"));
-    QRepelText->text = std::to_string(IAP::GetDataInt("qrepel"));
+    showStock(*repelTxt, "repel");
+    showStock(*SrepelTxt, "srepel");
+    showStock(*QRepelText, "qrepel");
 }
 
 void Updater::Switch(int page) {

@@ -8,6 +8,7 @@
 #include "battle/Barscript.h"
 #include "battle/CurrentHealth.h"
 #include "core/Fades.h"
+#include "core/Labels.h"
 #include "scene/Schema.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -25,11 +26,6 @@ void show(std::initializer_list<Handle<Object>> objects) {
 
 void hide(std::initializer_list<Handle<Object>> objects) {
     for (const Handle<Object>& each : objects) each->setActive(false);
-}
-
-void caption(Text& line, const char* words) {
-    line.object().setActive(true);
-    line.text = words;
 }
 
 }  // namespace
@@ -115,7 +111,7 @@ Routine Movie1::battle() {
     blk->fadeTo(0, 1s);
     hide({txt->object(), cam1});
     show({bttleTxt->object(), gb, myhb, enemyhb});
-    caption(*txt2, "Battle other vandra monsters!");
+    showCaption(*txt2, "Battle other vandra monsters!");
     CH(fullHealth);
     co_await 1.5s;
     CurrentVal(CurrentVal() - firstBlow);
@@ -134,7 +130,7 @@ Routine Movie1::chat() {
     blk->fadeTo(0, 1s);
     co_await 0.6s;
     object().get<Animator>()->play("testcam");
-    caption(*txt, "Chat with other vandra monsters!");
+    showCaption(*txt, "Chat with other vandra monsters!");
     co_await 5s;
     txt->fadeTo(0, 1s);
     show({hotrim});
@@ -146,7 +142,7 @@ Routine Movie1::chat() {
 Routine Movie1::award() {
     blk->fadeTo(0, 1s);
     show({regScreen, four});
-    caption(*bttleTxt, "... and earn badges!");
+    showCaption(*bttleTxt, "... and earn badges!");
     const Handle<Object> popUp =
         spawnBadgePopUp(BadgeWinnerPref, canvas->object(), "Rock", RockBadge);
     co_await 5s;

@@ -1,7 +1,6 @@
 // The tutorial from its opening to the choice of a starter.
 
 #include "animation/Animator.h"
-#include "core/Prefs.h"
 #include "creatures/Party.h"
 #include "physics/Physics.h"
 #include "render/Camera.h"

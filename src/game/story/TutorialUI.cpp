@@ -33,6 +33,7 @@ constexpr Prize prizes[] = {
       .pt = "Aventura destrancada!",
       .ko = "모험 잠금 해제!"}},
 };
+constexpr int firstPrizeScreen = 2;
 constexpr int rewardScreens = 1 + std::ssize(prizes);
 
 constexpr Translated tapToContinue{.en = "Tap anywhere to continue..",
@@ -89,8 +90,8 @@ void TutorialUI::Reward() {
 
     const Object& card = *rewardPanel->child("RPanel");
     Image& rwIMG = *card.child("IMG")->get<Image>();
-    if (rewarded > 1) {
-        const Prize& prize = prizes[rewarded - 2];
+    if (rewarded >= firstPrizeScreen) {
+        const Prize& prize = prizes[rewarded - firstPrizeScreen];
         rwIMG.sprite = this->*prize.picture;
         card.getBelow<Text>()->text = prize.text.text();
     } else if (const Starter* starter = findStarter(t->currentZirvan)) {

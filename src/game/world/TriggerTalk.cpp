@@ -1,6 +1,7 @@
 #include "world/TriggerTalk.h"
 
 #include "battle/Leaders.h"
+#include "core/Labels.h"
 #include "core/UIHolder.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
@@ -28,8 +29,7 @@ void TriggerTalk::onWake() {
 }
 
 void TriggerTalk::onPlayerEnter(Object& /*player*/) {
-    t->text = line();
-    t->object().setActive(true);
+    showCaption(*t, line());
 }
 
 void TriggerTalk::onPlayerStay(Object& player) {

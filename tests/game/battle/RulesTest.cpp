@@ -6,6 +6,7 @@
 #include "battle/Damage.h"
 #include "battle/ElementChart.h"
 #include "battle/MoveTable.h"
+#include "battle/Rival.h"
 #include "creatures/MoveSets.h"
 #include "creatures/Species.h"
 
@@ -51,6 +52,13 @@ TEST(Capture, ShakesAndSureThrows) {
     EXPECT_TRUE(ballHolds({20, 20, 45, 1}, [&] { return draw++; }));
     draw = 32272;
     EXPECT_FALSE(ballHolds({20, 20, 45, 1}, [&] { return draw++; }));
+}
+
+TEST(Rival, AnswersAStartersWholeFamilyAndHasEvolvedByTheLastMeeting) {
+    EXPECT_EQ(rivalOpener("Brenlow1", "Kalvoreth"), "Jawubek");
+    EXPECT_EQ(rivalOpener("Brenlow2", "Krufak"), "Kibrevith");
+    EXPECT_EQ(rivalOpener("Brenlow3", "Krufak"), "Vapain");
+    EXPECT_EQ(rivalOpener("Brenlow1", "Zeve"), "");
 }
 
 TEST(MoveTable, TheSidesDiffer) {

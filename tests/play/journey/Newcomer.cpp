@@ -10,7 +10,6 @@
 #include "core/Player_Story.h"
 #include "creatures/SpeciesRecord.h"
 #include "physics/WalkingBody.h"
-#include "scene/Scene.h"
 #include "support/Battler.h"
 #include "world/WildZirvanTrigger.h"
 
@@ -59,7 +58,7 @@ void Newcomer::travel(std::span<const Step> steps) {
 
 Newcomer::Tally Newcomer::tally() {
     Tally sum = counted;
-    sum.seconds += game->context().clock.now();
+    sum.seconds += now();
     return sum;
 }
 
@@ -170,7 +169,7 @@ void Newcomer::goThrough(const std::string& door) {
 }
 
 void Newcomer::meet(const std::string& person) {
-    const Handle<Object> met = game->context().scene().findNamed(person);
+    const Handle<Object> met = scene().findNamed(person);
     if (met) walkUntil(met->path(), [&] { return !met; });
 }
 
@@ -181,8 +180,8 @@ void Newcomer::leaveRoom(const std::string& /*none*/) {
 }
 
 void Newcomer::leaveScene(const std::string& exit) {
-    const int loads = game->context().scene().loads();
-    walkUntil(pathOf(exit), [&] { return game->context().scene().loads() != loads; });
+    const int loads = scene().loads();
+    walkUntil(pathOf(exit), [&] { return scene().loads() != loads; });
     canRetreat = false;
 }
 
@@ -207,7 +206,7 @@ void Newcomer::fetchDiamonds() {
 void Newcomer::awaitMenu() {
     await("the menu", [&] {
         if (const auto advert = button("AdvertScreen.Close()")) game->tap(*advert);
-        return game->context().scene().name() == "One" && game->canMove();
+        return scene().name() == "One" && game->canMove();
     });
 }
 
@@ -224,7 +223,7 @@ void Newcomer::watchForDiamonds() {
 void Newcomer::continueStory() {
     game->walk("book");
     press("Continue");
-    await("the story", [&] { return bool(game->context().scene().find<Player_Story>()); });
+    await("the story", [&] { return bool(scene().find<Player_Story>()); });
     game->wait(1);
     settle();
 }
@@ -234,12 +233,14 @@ std::string Newcomer::nearest(const std::string& component, const Filter& suits)
     std::erase_if(found, std::not_fn(suits));
     if (found.empty()) throw DriveError("there is no such " + component);
     const Vec3 here = player().transform().position();
-    const auto distance = [&](const FoundObject& each) { return glm::distance(each.position, here); };
+    const auto distance = [&](const FoundObject& each) {
+        return glm::distance(each.position, here);
+    };
     return std::ranges::min(found, {}, distance).path;
 }
 
 Player_Story& Newcomer::player() {
-    return *game->context().scene().find<Player_Story>();
+    return the<Player_Story>();
 }
 
 }  // namespace tessaroon

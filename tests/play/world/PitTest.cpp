@@ -6,7 +6,6 @@
 #include "physics/Physics.h"
 #include "physics/Stride.h"
 #include "physics/WalkingBody.h"
-#include "scene/Scene.h"
 #include "support/PlayTest.h"
 #include "world/CaveTrigger.h"
 #include "world/MovePlayer.h"
@@ -92,12 +91,11 @@ TEST_P(Pits, NoDropIsWithoutAWayBack) {
     game->load(GetParam());
     game->wait(1);
 
-    const Scene& scene = game->context().scene();
-    std::vector<Vec3> starts{*game->state().player};
-    for (const auto& door : scene.findAll<MovePlayer>()) {
+    std::vector<Vec3> starts{playerPosition()};
+    for (const auto& door : scene().findAll<MovePlayer>()) {
         if (door->Destination) starts.push_back(door->Destination->position());
     }
-    for (const auto& passage : scene.findAll<CaveTrigger>())
+    for (const auto& passage : scene().findAll<CaveTrigger>())
         starts.push_back(passage->GoToSpot->position());
     for (Vec3& start : starts) start.y -= WalkingBody::originHeight;
 
