@@ -133,7 +133,8 @@ void Referee::checkFreedom() {
     const Display& display = game.context().service<Display>();
     const std::vector<Reachable> controls = display.reachableControls();
     const bool moves = game.canMove() && anyIs<Joystick>(controls);
-    const bool presses = moves || anyIs<InputField>(controls) || !display.pressableButtons().empty();
+    const bool presses =
+        moves || anyIs<InputField>(controls) || !display.pressableButtons().empty();
     allow("the player can neither move nor press anything", !presses, minute);
 
     const Scene& scene = game.context().scene();
@@ -142,7 +143,8 @@ void Referee::checkFreedom() {
     allow("no button lets the player move again", !moves && !fighting && walkerOf(scene),
           10 * minute);
     const Handle<Player_Story> player = scene.find<Player_Story>();
-    allow("the player looks at the story world but cannot move", !moves && player && game.canLook(), minute);
+    allow("the player looks at the story world but cannot move", !moves && player && game.canLook(),
+          minute);
     allow("the player walks, but no door or battle can have him",
           moves && player && player->claimed(), 10);
 }

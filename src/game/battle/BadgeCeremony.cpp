@@ -14,7 +14,8 @@ Routine Player_Story::SpecialPerson(Trainer::Leader TL) {
     if (!profile || !profile->badge) co_return;
     const GymBadge& badge = *profile->badge;
 
-    const Handle<Object> popUp = spawnBadgePopUp(M->BadgeWinnerPref, M->canvas->object(), badge.element, *ui.*badge.sprite);
+    const Handle<Object> popUp =
+        spawnBadgePopUp(M->BadgeWinnerPref, M->canvas->object(), badge.element, *ui.*badge.sprite);
     co_await 5s;
     popUp->get<Animator>()->play("BadgeDelete");
     co_await 1s;

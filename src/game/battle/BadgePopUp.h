@@ -9,6 +9,7 @@ namespace tessaroon {
 class Object;
 
 /// Puts up the announcement of a won badge. Its animator's "BadgeDelete" takes it away.
-Object& spawnBadgePopUp(const Prefab& prefab, Object& canvas, std::string_view element, const Sprite& badge);
+Object& spawnBadgePopUp(const Prefab& prefab, Object& canvas, std::string_view element,
+                        const Sprite& badge);
 
 }  // namespace tessaroon

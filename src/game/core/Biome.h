@@ -8,7 +8,8 @@ namespace tessaroon {
 enum class BiomeType { Grass, Ground, Rocky, Cave, Water, Mansion, TamskGym, NerelleGym, Mountain };
 
 constexpr auto namesOf(BiomeType /*tag*/) {
-    return std::array{"Grass", "Ground", "Rocky", "Cave", "Water", "Mansion", "TamskGym", "NerelleGym", "Mountain"};
+    return std::array{"Grass",   "Ground",   "Rocky",      "Cave",    "Water",
+                      "Mansion", "TamskGym", "NerelleGym", "Mountain"};
 }
 
 }  // namespace tessaroon

@@ -6,11 +6,11 @@
 #include "core/SavedKeys.h"
 #include "menus/MenuTexts.h"
 #include "scene/Scene.h"
+#include "scene/Schema.h"
 #include "ui/Image.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "world/movement/RotateCamera.h"
-#include "scene/Schema.h"
 
 namespace tessaroon {
 namespace {

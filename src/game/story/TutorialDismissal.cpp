@@ -90,7 +90,8 @@ Routine Tutorial::dismiss() {
     ClearText();
     co_await 2s;
 
-    for (size_t i = firstStudent; i < SA->anims.size(); ++i) SA->anims[i]->object().setActive(false);
+    for (size_t i = firstStudent; i < SA->anims.size(); ++i)
+        SA->anims[i]->object().setActive(false);
     scene().findNamed("DoorR")->transform().setLocalRotation(fromEuler({0, openDoorYaw, 0}));
     ui->blk->fadeTo(0, 1s);
     co_await 1s;

@@ -40,14 +40,14 @@ constexpr Translated lines[] = {
      .es = "Profesor: parece que hemos terminado aquí!",
      .pt = "Parece que terminamos aqui!",
      .ko = "교수: 우리가 여기 완료 되는 것 같은 데!"},
-    {.en = "Professor : Now that everyone has their vandrel, are you all ready for your own adventure?",
-     .es = "Profesor: ahora que todo el mundo tiene su vandrel, ¿están todos listos para su propia aventura?",
+    {.en = "Professor : Now that everyone has their vandrel, are you all ready for your own "
+           "adventure?",
+     .es = "Profesor: ahora que todo el mundo tiene su vandrel, ¿están todos listos para su propia "
+           "aventura?",
      .pt = "Agora que todo mundo tem sua vandrel, você está pronto para sua própria aventura?",
-     .ko = "교수: 이제 모두가 자신의 vandrel을가지고, 당신은 자신의 모험에 대 한 모든 준비가 되셨나요?"},
-    {.en = "Class : Yeah!",
-     .es = "Clase: ¡ sí!",
-     .pt = "Classe: Sim!",
-     .ko = "클래스: 예!"},
+     .ko = "교수: 이제 모두가 자신의 vandrel을가지고, 당신은 자신의 모험에 대 한 모든 준비가 "
+           "되셨나요?"},
+    {.en = "Class : Yeah!", .es = "Clase: ¡ sí!", .pt = "Classe: Sim!", .ko = "클래스: 예!"},
     {.en = "Professor : Well then! With that being said, class is dimissed!",
      .es = "Profesor: bueno, entonces! ¡ con eso dicho, la clase es despedida!",
      .pt = "Bem, então! Com isso dito, a classe é dispensada!",

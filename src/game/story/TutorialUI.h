@@ -24,8 +24,8 @@ public:
     Handle<Text> yes;            ///< The revive button's label.
     Handle<Text> rotSpeedTxt;
     Handle<Slider> sensitivity;
-    Handle<Image> blk;  ///< The whole screen fades through it.
-    int rewarded = 0;   ///< How many reward screens have been shown.
+    Handle<Image> blk;       ///< The whole screen fades through it.
+    int rewarded = 0;        ///< How many reward screens have been shown.
     bool trying = false;     ///< A revive advert has been asked for and has not closed.
     bool cantWatch = false;  ///< There was none.
 

@@ -33,7 +33,9 @@ void TriggerMessage::onTriggerEnter(Object& other) {
 }
 
 Routine TriggerMessage::awaitClearance(Handle<Transform> entrant) {
-    const auto distance = [&] { return glm::distance(entrant->position(), transform().position()); };
+    const auto distance = [&] {
+        return glm::distance(entrant->position(), transform().position());
+    };
     const float clear = distance() + clearance;
     occupied = true;
     while (entrant && distance() < clear) co_await nextFrame;

@@ -51,7 +51,7 @@ protected:
 
     /// From an empty save to the first steps in the story.
     void setOut(const std::string& starter);
-    /// Runs one scene's errands. After a loss or a retreat he takes them up again from the last centre.
+    /// Runs one scene's errands, again from the last centre after a loss or a retreat.
     void travel(std::span<const Step> steps);
     Tally tally();
 

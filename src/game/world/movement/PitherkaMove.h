@@ -24,9 +24,9 @@ private:
     void XXXV() { b = false; }
 
     Handle<RoamingBody> body;  ///< If it has one, that keeps it off the shore.
-    bool b = false;    ///< True while it steers.
-    float dir = 0;     ///< The heading that it steers for.
-    float VBGH = -90;  ///< The heading from which the next is made.
+    bool b = false;            ///< True while it steers.
+    float dir = 0;             ///< The heading that it steers for.
+    float VBGH = -90;          ///< The heading from which the next is made.
 };
 
 }  // namespace tessaroon

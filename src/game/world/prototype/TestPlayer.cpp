@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "audio/AudioSource.h"
-#include "ui/Text.h"
 #include "physics/Body.h"
 #include "physics/WalkingBody.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
+#include "ui/Text.h"
 
 namespace tessaroon {
 

@@ -12,10 +12,8 @@ namespace {
 constexpr std::array highestDraw{0, 210, 240, 248, 249};
 
 /// How many numbers a catch is drawn from, by ball and tier.
-constexpr std::array<std::array<int, tiers>, 4> catchRanges{{{100, 105, 120, 180},
-                                                             {95, 100, 115, 160},
-                                                             {90, 95, 105, 140},
-                                                             {85, 90, 100, 120}}};
+constexpr std::array<std::array<int, tiers>, 4> catchRanges{
+    {{100, 105, 120, 180}, {95, 100, 115, 160}, {90, 95, 105, 140}, {85, 90, 100, 120}}};
 constexpr int highestCatch = 30;
 
 }  // namespace

@@ -47,7 +47,8 @@ void VoxelPlayer::ThrowBall() {
     if (CurrentBall != throwableBall || !mark) return;
 
     const Transform& from = mark->transform();
-    const Object& ball = scene().spawn(Ball, {.position = from.position(), .rotation = from.rotation()});
+    const Object& ball =
+        scene().spawn(Ball, {.position = from.position(), .rotation = from.rotation()});
     ball.getBelow<Painted>()->material = GreatBall;
     const Handle<Body> body = ball.get<Body>();
     body->gravity = true;
