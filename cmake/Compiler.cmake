@@ -15,6 +15,8 @@ if(TESSAROON_SANITIZE)
     add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    add_library(keep-modules-loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/KeepModulesLoaded.cpp)
+    link_libraries($<TARGET_OBJECTS:keep-modules-loaded>)
 elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2)
 endif()
