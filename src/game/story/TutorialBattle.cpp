@@ -100,6 +100,7 @@ void Tutorial::battleLost() {
 }
 
 void Tutorial::Continue() {
+    if (!ui->redeemPanel->activeSelf()) return;  // The video has outlasted the battle it was for.
     ML->Stat_.CH(currentZirvanClass->maxHealth);
     healStarter();
     ui->trying = false;

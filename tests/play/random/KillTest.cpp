@@ -78,10 +78,12 @@ protected:
         EXPECT_TRUE(matched) << "the save is that of no frame since the last answer";
     }
 
-    /// Answers whatever the boot asks, and closes adverts, until the player can move.
+    /// Answers whatever the boot asks until the player can move. Closes adverts, and the screen of
+    /// any counter that he was standing at.
     void reachControl() {
         await("control", [&] {
-            for (const char* call : {"Init.Gdpr_(1)", "AdvertScreen.Close()"}) {
+            for (const char* call : 
+                 {"Init.Gdpr_(1)", "AdvertScreen.Close()", "Manager.PromptOff()", "Manager.LogOff()", "Manager.LeaveW()", "DebrisChecker.Dismiss()"}) {
                 if (const auto path = button(call)) game->tap(*path);
             }
             if (button("IntroPanel")) press("IntroPanel");

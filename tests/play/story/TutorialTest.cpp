@@ -132,6 +132,15 @@ TEST_F(Classroom, ALoserCanReviveAndCanGiveUp) {
     EXPECT_EQ(SpeciesRecord("Krufak").health(), fullHealth());
 }
 
+TEST_F(Classroom, AReviveThatEndsAfterGivingUpIsIgnored) {
+    loseToAStrongerRival();
+    for (const char* choice : {"TryAd", "Lose"}) game->send("TutorialUI", choice);
+    game->wait(6);
+    closeAdvert();
+    game->wait(6);
+    EXPECT_FALSE(button("BattlePanel.FightOpen()"));
+}
+
 TEST_F(Classroom, AReviveWithoutAVideoSaysSoAndLeavesGivingUp) {
     restartWith("failAdvertRequests: true");
     loseToAStrongerRival();
