@@ -89,6 +89,7 @@ TEST_F(BattleTest, ATutorsBattleIsLostTakenUpAgainAndWon) {
 }
 
 TEST_F(BattleTest, ATrainersNextCreatureComesOutAbleToAttack) {
+    game->set("wallet", "potion", 1);
     enterWith({{"Krufak", 30}});
     face({{"Vigek", 4}, {"Zeve", 20}});
     gauges().CH_E(1);
@@ -96,8 +97,8 @@ TEST_F(BattleTest, ATrainersNextCreatureComesOutAbleToAttack) {
     ASSERT_TRUE(battler().awaitTurn());
     EXPECT_THAT(fighters(), testing::ElementsAre("Krufak", "Zeve"));
 
-    gauges().CH_E(1000);
-    battler().press("Fight(1)");
+    // A hit would rouse it anyway, so the turn goes on a potion.
+    battler().useItem("Inc(1)");
     ASSERT_TRUE(battler().awaitTurn());
     EXPECT_LT(gauges().health.CurrentVal(), gauges().health.MaxVal());
 }

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "battle/CurrentHealth.h"
 #include "creatures/SpeciesRecord.h"
 #include "support/BattleTest.h"
 
@@ -69,6 +70,26 @@ TEST_F(BattleTest, AGaugeCanBePutWithoutTouchingTheOthers) {
     EXPECT_EQ(gauges().enemyHealth.CurrentVal(), 1);
     EXPECT_EQ(gauges().enemyHealth.MaxVal(), maximum);
     EXPECT_EQ(gauges().health.CurrentVal(), mine);
+}
+
+TEST_F(BattleTest, NothingCarriesOverFromABattleThatWasCutShort) {
+    enterWith({{"Krufak", 30}});
+    meet({"Vigek", 20});
+    leaveByRunning();
+    auto& engine = the<Executer>();
+    engine.canAttack = engine.e_canAttack = false;
+    engine.enemy_died = true;
+    engine.cH->transform().moveBy({0, -5, 0});
+    engine.cH->body->setActive(false);
+
+    meet({"Vigek", 20});
+    EXPECT_THAT(fighters(), testing::ElementsAre("Krufak", "Vigek"));
+    EXPECT_FALSE(engine.enemy_died);
+    gauges().CH_E(1000);
+    battler().press("Fight(1)");
+    EXPECT_EQ(enemyMoves(), 1);
+    EXPECT_LT(gauges().enemyHealth.CurrentVal(), 1000);
+    EXPECT_LT(gauges().health.CurrentVal(), gauges().health.MaxVal());
 }
 
 TEST_F(BattleTest, KeepsItsPace) {
