@@ -82,8 +82,9 @@ protected:
     /// any counter that he was standing at.
     void reachControl() {
         await("control", [&] {
-            for (const char* call : 
-                 {"Init.Gdpr_(1)", "AdvertScreen.Close()", "Manager.PromptOff()", "Manager.LogOff()", "Manager.LeaveW()", "DebrisChecker.Dismiss()"}) {
+            for (const char* call :
+                 {"Init.Gdpr_(1)", "AdvertScreen.Close()", "Manager.PromptOff()",
+                  "Manager.LogOff()", "Manager.LeaveW()", "DebrisChecker.Dismiss()"}) {
                 if (const auto path = button(call)) game->tap(*path);
             }
             if (button("IntroPanel")) press("IntroPanel");
