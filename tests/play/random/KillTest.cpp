@@ -131,7 +131,7 @@ protected:
 
 TEST_F(Kills, LoseNothingAndLeaveTheGamePlayable) {
     const int first = setting("TESSAROON_FIRST_ROUND", 0);
-    for (int round = first; round < first + setting("TESSAROON_KILLS", 3); ++round) {
+    for (int round = first; round < first + setting("TESSAROON_KILLS", 5); ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
         beginRound(round);
         game.reset();
