@@ -105,11 +105,17 @@ void playRound(BenchGame& game) {
     }
 }
 
+double residentAfterRounds(BenchGame& game, int rounds) {
+    while (rounds-- > 0) playRound(game);
+    return residentMegabytes();
+}
+
 void measureGrowth(benchmark::State& state, BenchGame& game) {
-    playRound(game);  // Fills the caches.
-    const double before = residentMegabytes();
-    for (int round = 0; round < 10; ++round) playRound(game);
-    state.counters["growthMB"] = residentMegabytes() - before;
+    // Caches and the heap itself are still filling in the second round.
+    const double atFirst = residentAfterRounds(game, 1);
+    const double settled = residentAfterRounds(game, 1);
+    state.counters["secondRoundMB"] = settled - atFirst;
+    state.counters["growthMB"] = residentAfterRounds(game, 10) - settled;
     state.counters["peakMB"] = peakMegabytes();
 }
 
@@ -137,7 +143,8 @@ int main(int argc, char** argv) {
     for (const std::string scene : {"Outside", "Outside2", "Outside3", "Outside4", "Outside5"}) {
         enter("tour/" + scene, measureTour, scene);
     }
-    for (const std::string panel : {"Party", "Store", "Bag"}) enter("panel/" + panel, measurePanel, panel);
+    for (const std::string panel : {"Party", "Store", "Bag"})
+        enter("panel/" + panel, measurePanel, panel);
     for (const BiomeType biome : {Grass, Cave, Mountain, TamskGym, NerelleGym}) {
         enter("battle/" + Codec<BiomeType>::write(biome).text(), measureBattle, biome);
     }

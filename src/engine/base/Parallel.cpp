@@ -9,7 +9,7 @@
 namespace tessaroon {
 
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& job) {
-    constexpr std::size_t mostThreads = 4;  // Each keeps a heap of its own.
+    constexpr std::size_t mostThreads = 4;
     const auto threads =
         std::min<std::size_t>({count, mostThreads, std::thread::hardware_concurrency()});
 
