@@ -59,7 +59,8 @@ std::vector<Outlook> tourOf(Driver& game, int frames) {
     std::vector<Outlook> tour;
     Vec3 eye = game.state().player.value();
     while (std::ssize(tour) < frames && !left.empty()) {
-        const auto next = std::ranges::min_element(left, {}, [&](Vec3 stop) { return glm::distance(eye, stop); });
+        const auto next =
+            std::ranges::min_element(left, {}, [&](Vec3 stop) { return glm::distance(eye, stop); });
         const Vec3 way = *next - eye;
         if (glm::length(way) < stride) {
             left.erase(next);
@@ -67,7 +68,8 @@ std::vector<Outlook> tourOf(Driver& game, int frames) {
         }
         eye += glm::normalize(way) * stride;
         const float aside = glance * std::sin(static_cast<float>(tour.size()) / 30);
-        tour.emplace_back(Viewpoint{eye, eye + wayAt(glm::degrees(std::atan2(way.x, way.z)) + aside)});
+        tour.emplace_back(
+            Viewpoint{eye, eye + wayAt(glm::degrees(std::atan2(way.x, way.z)) + aside)});
     }
     return tour;
 }

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     CLI::App app("Tessaroon: collect creatures in a world of blocks.", "tessaroon");
     declareOptions(app, options);
     app.add_option("--scene", scene, "Start in this scene instead of the boot")->type_name("NAME");
-    app.add_option("--trace", traceFile, "Write down the camera's pose in every frame")->type_name("FILE");
+    app.add_option("--trace", traceFile, "Write down the camera's pose in every frame")
+        ->type_name("FILE");
     return runProgram(app, argc, argv, [&] {
         playInWindow(options, scene, traceFile);
         return 0;

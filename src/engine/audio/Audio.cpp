@@ -38,7 +38,8 @@ void Audio::update() {
     endWhere([this](const Sound& sound) { return over(sound); });
     for (Sound& sound : sounds) {
         if (sound.number == 0 && sound.beginsAt <= context.clock.realNow()) begin(sound);
-        if (speaker && sound.number != 0) speaker->setEffectVolume(sound.number, sound.source->volume);
+        if (speaker && sound.number != 0)
+            speaker->setEffectVolume(sound.number, sound.source->volume);
     }
     if (speaker) followTune();
 }

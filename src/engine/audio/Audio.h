@@ -14,8 +14,8 @@ class AudioSource;
 class Speaker;
 
 /// Knows what is playing, by the clock's real time, and passes it on to the sound device if one is
-/// open. Of the tunes (the clips of music/) only the one begun last is heard; when it stops, the one
-/// before it is heard again from its beginning.
+/// open. Of the tunes (the clips of music/) only the one begun last is heard; when it stops, the
+/// one before it is heard again from its beginning.
 class Audio {
 public:
     explicit Audio(Context& shared);

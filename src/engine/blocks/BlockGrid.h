@@ -53,7 +53,7 @@ public:
 
     std::vector<BlockBox> details;  ///< Boxes off the grid.
     std::vector<BlockFace> slopes;
-    std::vector<BlockBox> lamps;    ///< Every box that shines, on the grid or off it.
+    std::vector<BlockBox> lamps;  ///< Every box that shines, on the grid or off it.
 
 private:
     static constexpr int tileBits = 3;
@@ -63,7 +63,8 @@ private:
     static Column tileOf(Column column) { return {column.x >> tileBits, column.z >> tileBits}; }
     /// Within the column's tile.
     std::size_t index(Column column, int level) const {
-        return (level - range.low) * cellsInLevel + ((column.z & tileMask) << tileBits) + (column.x & tileMask);
+        return (level - range.low) * cellsInLevel + ((column.z & tileMask) << tileBits) +
+               (column.x & tileMask);
     }
     std::uint8_t codeOf(const BlockKind* kind);
     void add(const BlockBox& box);

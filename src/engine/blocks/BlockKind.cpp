@@ -55,7 +55,8 @@ BlockTexture paintBlockTexture(const Node& recipe, Color color, Content& content
     BlockTexture texture;
     for (int y = 0; y < blockTextureSize; ++y) {
         for (int x = 0; x < blockTextureSize; ++x) {
-            texture[y * blockTextureSize + x] = toTexel(colorOf(symbolAt(recipe, x / zoom, y / zoom)));
+            texture[y * blockTextureSize + x] =
+                toTexel(colorOf(symbolAt(recipe, x / zoom, y / zoom)));
         }
     }
     return texture;

@@ -22,8 +22,8 @@ BlockTexture paintBlockTexture(const Node& recipe, Color color, Content& content
 
 enum class BlockShape {
     Cube,
-    Plant,   ///< Two crossed pictures.
-    Fence,   ///< Posts and rails that join their neighbours.
+    Plant,  ///< Two crossed pictures.
+    Fence,  ///< Posts and rails that join their neighbours.
     Water,
     Unseen,  ///< Casts a shadow and may be solid, but is not drawn.
 };

@@ -60,7 +60,8 @@ BlockKind BlockKit::readBlock(const Node& node, const Node& color) {
     BlockKind kind{.shape = readShape(node["shape"]), .color = content.color(color)};
     kind.topTexture = paint(node, kind.color);
     kind.sideTexture = node["side"] ? paint(node["side"], kind.color) : kind.topTexture;
-    kind.solid = node["solid"].flagOr(kind.shape != BlockShape::Plant && kind.shape != BlockShape::Water);
+    kind.solid =
+        node["solid"].flagOr(kind.shape != BlockShape::Plant && kind.shape != BlockShape::Water);
     kind.shine = node["shine"].numberOr(0);
     kind.glows = node["glows"].flagOr(kind.shine > 0);
     kind.fitted = node["fitted"].flagOr(kind.shape == BlockShape::Plant);

@@ -30,7 +30,8 @@ std::shared_ptr<const Landscape> BlockLibrary::landscape(const std::string& name
 
 void BlockLibrary::check(Faults& faults) {
     faults.attempt([this] { kit.readAll(); });
-    for (const std::string& name : content.names("maps")) faults.attempt([&] { landscape(name, {}); });
+    for (const std::string& name : content.names("maps"))
+        faults.attempt([&] { landscape(name, {}); });
 }
 
 }  // namespace tessaroon

@@ -20,7 +20,8 @@ void BlockMap::describe(Schema<BlockMap>& schema) {
 BlockMap& BlockMap::of(const Component& user, Handle<BlockMap> named) {
     Object& owner = user.object();
     if (!named && owner.parent()) named = owner.parent()->getAbove<BlockMap>();
-    if (const Object* usual = named ? nullptr : owner.resolve("Map")) named = usual->get<BlockMap>();
+    if (const Object* usual = named ? nullptr : owner.resolve("Map"))
+        named = usual->get<BlockMap>();
     if (!named) user.where().fail("no map: give `map`, or make this a child of one");
     return *named;
 }
@@ -33,7 +34,8 @@ const Landscape& BlockMap::landscape() {
 void BlockMap::onLoad() {
     const Landscape& land = landscape();
     if (!solid) return;
-    if (auto boxes = land.solids(); !boxes.empty()) object().add<BlockCollider>().setBoxes(std::move(boxes));
+    if (auto boxes = land.solids(); !boxes.empty())
+        object().add<BlockCollider>().setBoxes(std::move(boxes));
     if (auto boxes = land.deepWater(); !boxes.empty()) {
         auto& water = object().add<BlockCollider>();
         water.water = true;

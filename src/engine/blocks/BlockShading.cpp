@@ -16,9 +16,12 @@ constexpr std::array<Vec2, 4> diagonals{{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 
 BlockShading::BlockShading(const BlockGrid& blocks, const ColumnArea& area, Vec3 towardsSun)
     : grid(blocks), toSun(towardsSun), skyline(heightOf(grid.levels().low)) {
-    area.grown(longestShadow).each([&](Column at) { skyline = std::max(skyline, heightOf(grid.top(at))); });
+    area.grown(longestShadow).each([&](Column at) {
+        skyline = std::max(skyline, heightOf(grid.top(at)));
+    });
     for (const BlockBox& lamp : grid.lamps) {
-        if (static_cast<float>(area.stepsTo(lamp.columns())) < lamp.kind->shine * 2) lamps.push_back(lamp);
+        if (static_cast<float>(area.stepsTo(lamp.columns())) < lamp.kind->shine * 2)
+            lamps.push_back(lamp);
     }
 }
 
@@ -82,7 +85,8 @@ BakedLight BlockShading::at(const BlockFace& face, Vec3 point) const {
     const Vec3 normal = face.normal();
     // A little way in from the edge, so that a ray does not start inside the next block.
     const Vec3 start = blend(point, face.middle(), 0.002F) + normal * 0.02F;
-    BakedLight light{.sun = glm::dot(normal, toSun) > 0 ? sunshine(start) : 0, .lamp = lamplight(point, normal)};
+    BakedLight light{.sun = glm::dot(normal, toSun) > 0 ? sunshine(start) : 0,
+                     .lamp = lamplight(point, normal)};
     if (kind.shape == BlockShape::Water) {
         light.tone = deepness(point);
         return light;
@@ -90,7 +94,8 @@ BakedLight BlockShading::at(const BlockFace& face, Vec3 point) const {
     light.open = openness(point, normal);
     const float drift = BlockNoise(16).smooth(point.x + point.y, point.z, 11) * 0.7F +
                         BlockNoise(17).smooth(point.x, point.z + point.y, 3) * 0.3F;
-    const float stratum = std::abs(normal.y) < 0.5F ? BlockNoise(19).smooth(point.y * 9, point.x + point.z, 12) : 0;
+    const float stratum =
+        std::abs(normal.y) < 0.5F ? BlockNoise(19).smooth(point.y * 9, point.x + point.z, 12) : 0;
     light.tone += kind.mottle * (drift + stratum * 0.6F) * 0.5F;
     return light;
 }

@@ -8,8 +8,8 @@ namespace tessaroon {
 
 /// What the surroundings do to the light at a point of a face. Each is from 0 to 1.
 struct BakedLight {
-    float open = 1;     ///< Less in corners.
-    float sun = 1;      ///< 0 in a cast shadow.
+    float open = 1;  ///< Less in corners.
+    float sun = 1;   ///< 0 in a cast shadow.
     float lamp = 0;
     float tone = 0.5F;  ///< From a cool to a warm tint; for water, from the shore to the deep.
 };

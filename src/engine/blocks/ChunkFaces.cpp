@@ -54,11 +54,13 @@ void addCellFaces(std::vector<BlockFace>& faces, const BlockGrid& grid, const Ce
         if (axis == 1 && next < grid.levels().low) continue;
         mask.area().each([&](Column at) {
             const BlockKind* kind = kindAt(cellAt(at, slice));
-            if (kind && shows(kind, kindAt(cellAt(at, next)), axis == 1 && forwards)) mask[at] = kind;
+            if (kind && shows(kind, kindAt(cellAt(at, next)), axis == 1 && forwards))
+                mask[at] = kind;
         });
         mask.takeRectangles([&](const ColumnArea& found, const BlockKind* kind) {
             BlockBox box{{Vec3(cellAt(found.low, slice)) * cellSize,
-                          Vec3(cellAt(found.high, slice + 1)) * cellSize}, kind};
+                          Vec3(cellAt(found.high, slice + 1)) * cellSize},
+                         kind};
             if (kind->shape == BlockShape::Water) box.max.y -= freeboard;
             faces.push_back(BlockFace::of(box, axis, forwards));
         });
@@ -103,11 +105,14 @@ void addFence(std::vector<BlockFace>& faces, const BlockGrid& grid, const Column
     const Vec3 foot = at.middle(heightOf(level));
     bool straight = false;
     for (const Column step : {Column{1, 0}, Column{0, 1}}) {
-        const auto along = [&](int count) { return Column{at.x + step.x * count, at.z + step.z * count}; };
+        const auto along = [&](int count) {
+            return Column{at.x + step.x * count, at.z + step.z * count};
+        };
         straight = straight || (startsAt(along(-1)) && startsAt(along(1)));
         if (startsAt(along(-1)) && area.contains(along(-1))) continue;
         int length = 0;
-        while (area.contains(along(length)) && startsAt(along(length)) && joins(along(length + 1))) ++length;
+        while (area.contains(along(length)) && startsAt(along(length)) && joins(along(length + 1)))
+            ++length;
         if (length == 0) continue;
         for (const float height : {0.35F, 0.75F}) {
             const Bounds line{at.middle(foot.y + height), along(length).middle(foot.y + height)};
@@ -115,7 +120,8 @@ void addFence(std::vector<BlockFace>& faces, const BlockGrid& grid, const Column
         }
     }
     if (straight && (at.x + at.z) % 2 != 0) return;
-    addBoxFaces(faces, grid, {Bounds{foot, foot + axes::up * 1.08F}.grown({0.11F, 0, 0.11F}), kind});
+    addBoxFaces(faces, grid,
+                {Bounds{foot, foot + axes::up * 1.08F}.grown({0.11F, 0, 0.11F}), kind});
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ Quad quadOf(const BlockFace& face) {
     if (face.kind->shape == BlockShape::Plant) return {face, Plants, 0, {0, 0}};
     const Vec2 size{glm::distance(face.corners[0], face.corners[1]),
                     glm::distance(face.corners[0], face.corners[3])};
-    const int group = face.kind->shape == BlockShape::Water              ? Water
+    const int group = face.kind->shape == BlockShape::Water             ? Water
                       : size.x * size.y < fineArea && !face.kind->glows ? Fine
                                                                         : sideOf(face.normal());
     return {face, group, glm::dot(face.normal(), face.corners[0]),
@@ -45,7 +45,8 @@ Quad quadOf(const BlockFace& face) {
 
 /// Lays the patches out on shelves, the tallest first, and gives the height that they take.
 int packPatches(std::vector<Quad>& quads) {
-    std::ranges::stable_sort(quads, std::greater{}, [](const Quad& quad) { return quad.patchSize.y; });
+    std::ranges::stable_sort(quads, std::greater{},
+                             [](const Quad& quad) { return quad.patchSize.y; });
     glm::ivec2 next{lightWidth, 0};
     int height = 0;
     for (Quad& quad : quads) {
@@ -68,9 +69,11 @@ void bake(ChunkMesh& mesh, const Quad& quad, const BlockShading& shading) {
     for (int y = 0; y < quad.patchSize.y; ++y) {
         for (int x = 0; x < quad.patchSize.x; ++x) {
             const Vec2 share = Vec2(x, y) / Vec2(quad.patchSize - 1);
-            const Vec3 point = corners[0] + (corners[1] - corners[0]) * share.x + (corners[3] - corners[0]) * share.y;
+            const Vec3 point = corners[0] + (corners[1] - corners[0]) * share.x +
+                               (corners[3] - corners[0]) * share.y;
             // A roof would only be shaded by its own attic.
-            const BakedLight light = quad.group == Slopes ? BakedLight{} : shading.at(quad.face, point);
+            const BakedLight light =
+                quad.group == Slopes ? BakedLight{} : shading.at(quad.face, point);
             mesh.light[(quad.patchCorner.y + y) * lightWidth + quad.patchCorner.x + x] =
                 texelOf(light);
         }
@@ -85,7 +88,8 @@ void addVertices(ChunkMesh& mesh, const Quad& quad, const BlockShading& shading)
     const Vec3 across = glm::normalize(face.corners[1] - face.corners[0]);
     const Vec3 up = glm::cross(across, normal);
     const int texture = std::abs(normal.y) > 0.1F ? kind.topTexture : kind.sideTexture;
-    const glm::i8vec4 lit = Vec4{quad.group == Plants ? axes::up : normal, kind.glows ? 1 : 0} * 127.0F;
+    const glm::i8vec4 lit =
+        Vec4{quad.group == Plants ? axes::up : normal, kind.glows ? 1 : 0} * 127.0F;
     for (std::size_t i = 0; i < shares.size(); ++i) {
         const Vec3 corner = face.corners[i];
         // A fitted picture stops just short of its edges, where it would begin again.
@@ -93,8 +97,13 @@ void addVertices(ChunkMesh& mesh, const Quad& quad, const BlockShading& shading)
                                     : Vec2{glm::dot(corner, across), -glm::dot(corner, up)};
         const Vec2 texel = Vec2(quad.patchCorner) + 0.5F + shares[i] * Vec2(quad.patchSize - 1);
         const glm::u16vec2 inPicture = texel / Vec2(mesh.lightSize) * 65535.0F + 0.5F;
-        const BlockTexel plantLight = quad.group == Plants ? texelOf(shading.at(face, corner)) : BlockTexel{};
-        mesh.vertices.push_back({corner, {uv, texture}, {inPicture.x, inPicture.y}, plantLight, {lit.x, lit.y, lit.z, lit.w}});
+        const BlockTexel plantLight =
+            quad.group == Plants ? texelOf(shading.at(face, corner)) : BlockTexel{};
+        mesh.vertices.push_back({corner,
+                                 {uv, texture},
+                                 {inPicture.x, inPicture.y},
+                                 plantLight,
+                                 {lit.x, lit.y, lit.z, lit.w}});
         mesh.layout.bounds.add(corner);
     }
     mesh.layout.planes.push_back(quad.plane);
@@ -127,7 +136,9 @@ void orderPlants(ChunkMesh& mesh, const std::vector<Quad>& quads) {
         ChunkMesh::Run& run = mesh.layout.plants[way];
         std::vector<std::size_t> order(run.count);
         std::iota(order.begin(), order.end(), run.first);
-        std::ranges::sort(order, {}, [&](std::size_t quad) { return glm::dot(quads[quad].face.middle(), gazes[way]); });
+        std::ranges::sort(order, {}, [&](std::size_t quad) {
+            return glm::dot(quads[quad].face.middle(), gazes[way]);
+        });
         run.first = mesh.indices.size() / 6;
         for (const std::size_t quad : order) addIndices(mesh, quad);
     }
@@ -157,7 +168,9 @@ ChunkMesh meshChunk(const BlockGrid& grid, const ColumnArea& area, Vec3 toSun) {
     ChunkMesh mesh;
     mesh.lightSize = {lightWidth, std::max(1, packPatches(quads))};
     mesh.light.resize(static_cast<std::size_t>(mesh.lightSize.x) * mesh.lightSize.y);
-    std::ranges::stable_sort(quads, {}, [](const Quad& quad) { return std::pair{quad.group, -quad.plane}; });
+    std::ranges::stable_sort(quads, {}, [](const Quad& quad) {
+        return std::pair{quad.group, -quad.plane};
+    });
     const BlockShading shading(grid, area, toSun);
     for (const Quad& quad : quads) {
         bake(mesh, quad, shading);

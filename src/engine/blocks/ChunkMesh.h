@@ -14,9 +14,10 @@ namespace tessaroon {
 struct ChunkMesh {
     struct Vertex {
         Vec3 position;
-        Vec3 texture;                       ///< u, v and which texture.
+        Vec3 texture;                        ///< u, v and which texture.
         std::array<std::uint16_t, 2> light;  ///< In the light picture, as shares of it.
-        BlockTexel plantLight;  ///< Plants cover each other many times, and so go without that picture.
+        BlockTexel
+            plantLight;  ///< Plants cover each other many times, and so go without that picture.
         std::array<std::int8_t, 4> normal;  ///< The fourth is set on what glows.
     };
 
@@ -36,13 +37,13 @@ struct ChunkMesh {
         std::array<Run, 6> sides;   ///< Facing +x, -x, +y, -y, +z and -z.
         std::vector<float> planes;  ///< For each quad, its plane's distance along its normal.
         Run slopes;
-        Run fine;  ///< Too small to be missed from afar.
+        Run fine;                   ///< Too small to be missed from afar.
         std::array<Run, 4> plants;  ///< All, in order for one who looks along +x, -x, +z and -z.
         Run water;
         Bounds bounds = Bounds::none();
     };
 
-    std::vector<Vertex> vertices;  ///< Four to a quad, in the order of a BlockFace's corners.
+    std::vector<Vertex> vertices;        ///< Four to a quad, in the order of a BlockFace's corners.
     std::vector<std::uint32_t> indices;  ///< Six to a quad. Runs count in these.
     Layout layout;
     glm::ivec2 lightSize{};

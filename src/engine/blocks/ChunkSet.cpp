@@ -24,11 +24,12 @@ constexpr float keptBeyond = 28;
 }  // namespace
 
 ChunkSet::Uploaded::Uploaded(ChunkMesh source)
-    : mesh(sizeof(ChunkMesh::Vertex), {{3, GL_FLOAT, offsetof(ChunkMesh::Vertex, position)},
-                                       {3, GL_FLOAT, offsetof(ChunkMesh::Vertex, texture)},
-                                       {2, GL_UNSIGNED_SHORT, offsetof(ChunkMesh::Vertex, light), true},
-{4, GL_UNSIGNED_BYTE, offsetof(ChunkMesh::Vertex, plantLight), true},
-                                       {4, GL_BYTE, offsetof(ChunkMesh::Vertex, normal), true}}),
+    : mesh(sizeof(ChunkMesh::Vertex),
+           {{3, GL_FLOAT, offsetof(ChunkMesh::Vertex, position)},
+            {3, GL_FLOAT, offsetof(ChunkMesh::Vertex, texture)},
+            {2, GL_UNSIGNED_SHORT, offsetof(ChunkMesh::Vertex, light), true},
+            {4, GL_UNSIGNED_BYTE, offsetof(ChunkMesh::Vertex, plantLight), true},
+            {4, GL_BYTE, offsetof(ChunkMesh::Vertex, normal), true}}),
       light(source.lightSize, source.light.data()),
       layout(std::move(source.layout)) {
     mesh.setVertices(source.vertices);

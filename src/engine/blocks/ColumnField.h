@@ -63,7 +63,8 @@ class ColumnField {
 public:
     ColumnField() = default;
     explicit ColumnField(const ColumnArea& covered, T value = {})
-        : bounds(covered), values(static_cast<std::size_t>(covered.width() * covered.depth()), value) {}
+        : bounds(covered),
+          values(static_cast<std::size_t>(covered.width() * covered.depth()), value) {}
 
     const ColumnArea& area() const { return bounds; }
     T& operator[](Column at) { return values[index(at)]; }
@@ -91,7 +92,8 @@ public:
             if (value == T{}) return;
             ColumnArea found = ColumnArea::of(at);
             while (valueOr({found.high.x, at.z}, T{}) == value) ++found.high.x;
-            while (found.high.z < bounds.high.z && rowIs({at.x, found.high.z}, found.width(), value)) {
+            while (found.high.z < bounds.high.z &&
+                   rowIs({at.x, found.high.z}, found.width(), value)) {
                 ++found.high.z;
             }
             found.each([this](Column inside) { (*this)[inside] = T{}; });
@@ -101,7 +103,8 @@ public:
 
 private:
     std::size_t index(Column at) const {
-        return static_cast<std::size_t>((at.z - bounds.low.z) * bounds.width() + at.x - bounds.low.x);
+        return static_cast<std::size_t>((at.z - bounds.low.z) * bounds.width() + at.x -
+                                        bounds.low.x);
     }
 
     bool rowIs(Column first, int length, const T& value) const {

@@ -69,7 +69,8 @@ std::vector<Bounds> Landscape::solids() const {
         if (runs.empty()) return;
         field[at] = runs.front();
         storeys.resize(std::max(storeys.size(), runs.size() - 1));
-        for (std::size_t run = 1; run < runs.size(); ++run) storeys[run - 1].emplace_back(at, runs[run]);
+        for (std::size_t run = 1; run < runs.size(); ++run)
+            storeys[run - 1].emplace_back(at, runs[run]);
     });
     std::vector<Bounds> boxes;
     addMerged(boxes, field);

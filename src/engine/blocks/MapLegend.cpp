@@ -42,9 +42,12 @@ void readGrowth(MapSurface& surface, const Node& node, BlockKit& kit) {
 }
 
 MapSurface readSurface(char symbol, const Node& node, BlockKit& kit) {
-    node.allowKeys({"like", "top", "side", "patch", "raise", "wall", "height", "fence", "water", "depth",
-                    "shore", "deck", "ceiling", "barrier", "sharp", "trees", "spacing", "scatter", "put"});
-    const auto block = [&](std::string_view key) { return node[key] ? kit.block(node[key]) : nullptr; };
+    node.allowKeys({"like", "top", "side", "patch", "raise", "wall", "height", "fence", "water",
+                    "depth", "shore", "deck", "ceiling", "barrier", "sharp", "trees", "spacing",
+                    "scatter", "put"});
+    const auto block = [&](std::string_view key) {
+        return node[key] ? kit.block(node[key]) : nullptr;
+    };
     MapSurface surface;
     surface.symbol = symbol;
     surface.top = block("top");
@@ -111,7 +114,8 @@ MapLegend::MapLegend(const Node& map, BlockKit& kit) {
         const Location& where = nodes.back().where();
         if (symbol.size() != 1) where.fail("a legend's key is one character");
         const Entries entries = resolve(written, Node::ofText(symbol, where), kit, 0);
-        surfaces[symbol[0]] = readSurface(symbol[0], Node::ofMap({entries.begin(), entries.end()}, where), kit);
+        surfaces[symbol[0]] =
+            readSurface(symbol[0], Node::ofMap({entries.begin(), entries.end()}, where), kit);
     }
 }
 

@@ -46,8 +46,8 @@ MapPlan::MapPlan(const Node& map, BlockKit& kit)
       rise(map["rise"].numberOr(1)),
       roll(map["roll"].numberOr(0)),
       rows(rowsOf(map["ground"])) {
-    map.allowKeys({"use", "legend", "cell", "outside", "margin", "marks", "ground",
-                   "heights", "rise", "roll", "place", "build"});
+    map.allowKeys({"use", "legend", "cell", "outside", "margin", "marks", "ground", "heights",
+                   "rise", "roll", "place", "build"});
     outside = legend.find(map["outside"].textOr(" ")[0]);
     if (!outside) map["outside"].fail("is not in the legend");
     margin = map["margin"].integerOr(map["outside"] ? usualMargin : 0);
@@ -70,7 +70,8 @@ void MapPlan::readCells(const Node& map) {
         if (symbol == ' ') return;
         if (markSymbols.find(symbol) != std::string::npos) return marked.push_back(cell);
         cells[cell] = legend.find(symbol);
-        if (!cells[cell]) failInRow(map["ground"], cell.z, fmt::format("'{}' is not in the legend", symbol));
+        if (!cells[cell])
+            failInRow(map["ground"], cell.z, fmt::format("'{}' is not in the legend", symbol));
         if (!cells[cell]->structure) return;
         sites.push_back({cells[cell]->structure, cells[cell]->placement});
         sites.back().placement.origin = middleOf({cell.x, cell.z});
@@ -85,12 +86,12 @@ const MapSurface* MapPlan::groundAround(Column cell) const {
     std::vector<const MapSurface*> open;
     for (const Column next : cell.neighbours()) {
         const MapSurface& surface = surfaceOf(next);
-        if (surface.top && !surface.fence && (!surface.barrier || surface.deck)) open.push_back(&surface);
+        if (surface.top && !surface.fence && (!surface.barrier || surface.deck))
+            open.push_back(&surface);
     }
     if (open.empty()) return &surfaceOf({cell.x - 1, cell.z});
-    return *std::ranges::max_element(open, {}, [&](const MapSurface* surface) {
-        return std::ranges::count(open, surface);
-    });
+    return *std::ranges::max_element(
+        open, {}, [&](const MapSurface* surface) { return std::ranges::count(open, surface); });
 }
 
 void MapPlan::readHeights(const Node& drawing) {
@@ -167,12 +168,15 @@ const MapSurface& MapPlan::surfaceAt(Column column) const {
 
 float MapPlan::heightAt(Column column) const {
     const Vec3 at = column.middle();
-    float height = roll * (BlockNoise(4).smooth(at.x, at.z, hillSize) +
- BlockNoise(18).smooth(at.x + at.z * 0.5F, at.z - at.x * 0.5F, hillSize / 2) * 0.35F);
+    float height =
+        roll *
+        (BlockNoise(4).smooth(at.x, at.z, hillSize) +
+         BlockNoise(18).smooth(at.x + at.z * 0.5F, at.z - at.x * 0.5F, hillSize / 2) * 0.35F);
     const Column count = heights.area().high;
     if (count.x == 0) return height;
     // The drawing of heights is stretched over the ground, whatever the size of either.
-    const Vec2 ground = Vec2{cells.area().high.x, cells.area().high.z} * static_cast<float>(cellSize);
+    const Vec2 ground =
+        Vec2{cells.area().high.x, cells.area().high.z} * static_cast<float>(cellSize);
     const Vec2 last{count.x - 1, count.z - 1};
     const Vec2 point = Vec2{at.x, -at.z} / glm::max(ground, 1.0F) * (last + 1.0F) - 0.5F;
     for (const auto& [cell, share] : cellsAround(glm::clamp(point, Vec2{0}, last))) {

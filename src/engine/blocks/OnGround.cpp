@@ -28,7 +28,8 @@ void OnGround::onLoad() {
     const Vec3 place = placeOn(land) + Vec3{offset.x, 0, offset.y};
     const std::optional<float> ground = land.landscape().groundAt(place);
     if (!ground) where().fail("the map " + land.map + " has no ground under " + object().name);
-    transform().setPosition(land.transform().toWorld({place.x, *ground, place.z}) + axes::up * lift);
+    transform().setPosition(land.transform().toWorld({place.x, *ground, place.z}) +
+                            axes::up * lift);
 }
 
 }  // namespace tessaroon

@@ -51,7 +51,8 @@ void addGableRoof(Structure& structure, const Roof& roof, bool ridgeEastWest) {
     half.slopes.push_back({{south - lift, peak - lift, peak, south}, roof.edge});
     half.slopes.push_back({{peak - lift, north - lift, north, peak}, roof.edge});
     half.slopes.push_back({{south - back, north - back, peak - back, peak - back}, roof.wall});
-    for (const int turns : {0, 2}) structure.add(half, turnedAbout(roof, turns + (ridgeEastWest ? 0 : 1)));
+    for (const int turns : {0, 2})
+        structure.add(half, turnedAbout(roof, turns + (ridgeEastWest ? 0 : 1)));
     addAttic(structure, roof);
 }
 

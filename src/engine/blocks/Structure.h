@@ -47,7 +47,7 @@ struct Placement {
 
 /// A tree, a house, a room or a chair, around its own origin.
 struct Structure {
-    std::vector<BlockBox> boxes;   ///< A later one replaces the cells of an earlier one.
+    std::vector<BlockBox> boxes;  ///< A later one replaces the cells of an earlier one.
     std::vector<BlockFace> slopes;
     std::optional<BlockBox> plot;  ///< The ground to be levelled and cleared for it.
 

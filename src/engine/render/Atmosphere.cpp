@@ -39,8 +39,12 @@ void Atmosphere::onLoad() {
     if (stormSource) storm = Mood::read(context().content(), stormSource);
 }
 
-void Atmosphere::onEnable() { service<Renderer>().atmospheres.push_back(this); }
+void Atmosphere::onEnable() {
+    service<Renderer>().atmospheres.push_back(this);
+}
 
-void Atmosphere::onDisable() { std::erase(service<Renderer>().atmospheres, this); }
+void Atmosphere::onDisable() {
+    std::erase(service<Renderer>().atmospheres, this);
+}
 
 }  // namespace tessaroon

@@ -4,8 +4,12 @@
 
 namespace tessaroon {
 
-void Drawable::onEnable() { service<Renderer>().drawables.push_back(this); }
+void Drawable::onEnable() {
+    service<Renderer>().drawables.push_back(this);
+}
 
-void Drawable::onDisable() { std::erase(service<Renderer>().drawables, this); }
+void Drawable::onDisable() {
+    std::erase(service<Renderer>().drawables, this);
+}
 
 }  // namespace tessaroon

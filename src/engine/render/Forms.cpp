@@ -14,7 +14,9 @@ void addQuad(Corners& corners, const std::array<FormCorner, 4>& quad) {
     for (const int index : {0, 1, 2, 0, 2, 3}) corners.push_back(quad[index]);
 }
 
-FormCorner flat(Vec2 place) { return {Vec3(place, 0), axes::forward, 0.5F - place}; }
+FormCorner flat(Vec2 place) {
+    return {Vec3(place, 0), axes::forward, 0.5F - place};
+}
 
 /// Clockwise from the top, as seen from +Z.
 Vec2 round(int step, int steps) {
@@ -31,7 +33,9 @@ Corners quad() {
 
 /// Every other point of the outline lies at `notch` from the middle.
 Corners fan(int sides, float notch) {
-    const auto point = [&](int side) { return flat(round(side, sides) * (side % 2 ? notch : 0.5F)); };
+    const auto point = [&](int side) {
+        return flat(round(side, sides) * (side % 2 ? notch : 0.5F));
+    };
     Corners corners;
     for (int side = 0; side < sides; ++side) {
         corners.insert(corners.end(), {flat({0, 0}), point(side), point(side + 1)});
@@ -82,7 +86,8 @@ Corners ball() {
 }  // namespace
 
 const std::vector<FormCorner>& trianglesOf(Form form) {
-    static const std::array forms{box(), ball(), quad(), fan(roundSides, 0.5F), ring(), fan(8, 0.17F)};
+    static const std::array forms{box(),  ball(),       quad(), fan(roundSides, 0.5F),
+                                  ring(), fan(8, 0.17F)};
     return forms[static_cast<std::size_t>(form)];
 }
 

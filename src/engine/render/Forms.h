@@ -15,7 +15,9 @@ inline std::array<std::string_view, 6> namesOf(Form /*form*/) {
     return {"box", "ball", "quad", "disc", "ring", "star"};
 }
 
-inline bool isFlat(Form form) { return form != Form::Box && form != Form::Ball; }
+inline bool isFlat(Form form) {
+    return form != Form::Box && form != Form::Ball;
+}
 
 struct FormCorner {
     Vec3 place;

@@ -11,8 +11,12 @@ void Light::describe(Schema<Light>& schema) {
     schema.field("range", &Light::range);
 }
 
-void Light::onEnable() { service<Renderer>().lights.push_back(this); }
+void Light::onEnable() {
+    service<Renderer>().lights.push_back(this);
+}
 
-void Light::onDisable() { std::erase(service<Renderer>().lights, this); }
+void Light::onDisable() {
+    std::erase(service<Renderer>().lights, this);
+}
 
 }  // namespace tessaroon

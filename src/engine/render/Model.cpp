@@ -60,7 +60,8 @@ bool Model::mayBeSeen(const View& view) {
     constexpr float longestLeap = 6;  // That any animation makes, besides the model's own size.
     constexpr float largestModel = 12;
     const Bounds anyModel = Bounds::around(Vec3(0), Vec3(largestModel + longestLeap));
-    if (!name || anyModel.transformed(transform().matrix()).distanceTo(view.eye) > view.lens.range) {
+    if (!name ||
+        anyModel.transformed(transform().matrix()).distanceTo(view.eye) > view.lens.range) {
         return false;  // And so it needs no mesh yet.
     }
     const Bounds& rest = meshed().mesh.restBounds;

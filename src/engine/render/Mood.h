@@ -17,7 +17,8 @@ struct Mood {
     Color ambient = Color::from(Lighting{}.skyLight);
     Color bounce = Color::from(Lighting{}.groundLight);
     Vec2 sunAt{50, 220};  ///< Degrees above the horizon, and to the right of +Z.
-    Vec2 haze{30, 1000};  ///< Where it begins and where it is complete, at most at the view's range.
+    Vec2 haze{30,
+              1000};  ///< Where it begins and where it is complete, at most at the view's range.
     float clouds = 0.5F;  ///< From 0 for none to 1 for a low, heavy sky.
     float fogDensity = 0;
     bool enclosed = false;  ///< There is no sky, only the colour of the horizon.

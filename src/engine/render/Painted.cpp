@@ -5,7 +5,9 @@
 
 namespace tessaroon {
 
-const Coat& Painted::coat() const { return service<Materials>().coatOf(material); }
+const Coat& Painted::coat() const {
+    return service<Materials>().coatOf(material);
+}
 
 void Painted::validate(Faults& faults) const {
     faults.attempt([&] { coat(); });

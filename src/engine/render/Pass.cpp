@@ -5,7 +5,8 @@
 namespace tessaroon {
 namespace {
 
-constexpr std::array<GLenum, 4> keptSwitches{GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST};
+constexpr std::array<GLenum, 4> keptSwitches{GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND,
+                                             GL_SCISSOR_TEST};
 
 }  // namespace
 

@@ -90,7 +90,8 @@ void Painter::box(BoxShape shape, Shading shading) {
     // A straight edge that lies between pixels has nothing to smooth.
     const float edgeDepth = shape.rim + 2 * shape.softness;
     const float texel = corner / half;
-    const float band = edgeDepth > 0 ? std::min(corner, std::ceil(edgeDepth / texel + 0.5F) * texel) : 0;
+    const float band =
+        edgeDepth > 0 ? std::min(corner, std::ceil(edgeDepth / texel + 0.5F) * texel) : 0;
     slices({area, corner, band, shape.rim > 0}, mask, shading);
 }
 
@@ -100,13 +101,15 @@ void Painter::slices(const SlicedBox& box, const gl::Texture& mask, Shading shad
     const Area middle = area.inset(Vec2{box.corner});
     const Area inside = area.inset(Vec2{box.band});
     const auto inMask = [&](Vec2 point) {
-        return 0.5F + (point - glm::min(glm::max(point, middle.low), middle.high)) / (2 * box.corner);
+        return 0.5F +
+               (point - glm::min(glm::max(point, middle.low), middle.high)) / (2 * box.corner);
     };
     const auto slice = [&](Vec2 low, Vec2 high, const gl::Texture* texture) {
         const auto colorAt = [&](float y) {
             return blend(shading.bottom, shading.top, (y - area.low.y) / area.size().y);
         };
-        picture({low, high}, texture, {colorAt(high.y), colorAt(low.y)}, {inMask(low), inMask(high)});
+        picture({low, high}, texture, {colorAt(high.y), colorAt(low.y)},
+                {inMask(low), inMask(high)});
     };
 
     slice(area.low, middle.low, &mask);
