@@ -1,5 +1,6 @@
 #include "Loop.h"
 
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -28,8 +29,13 @@ void playInWindow(const Options& options, const std::string& scene, const std::s
     Context& context = game.context();
     context.log.echoErrors = true;
     game.begin(scene);
-    window.emplace(Window::Kind::Shown, options.size);
     context.service<Audio>().openDevice();
+
+    // The first frame builds the scene and needs no window, which takes long to open.
+    game.engine().resize(options.size);
+    auto firstFrame = std::async(std::launch::async, [&game] { game.advance(0); });
+    window.emplace(Window::Kind::Shown, options.size);
+    firstFrame.get();
 
     auto last = Timer::now();
     while (pumpEvents(context.service<Input>()) && !context.quitRequested) {
