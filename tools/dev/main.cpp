@@ -30,7 +30,7 @@ int gallery(const Options& options, const std::string& folder,
 int drive(const Options& options) {
     Driver driver(options);
     serveCommands(driver, std::cin, std::cout);
-    return 0;
+    return driver.contentIsBroken() ? 1 : 0;
 }
 
 }  // namespace

@@ -51,7 +51,12 @@ void Driver::load(const std::string& scene) {
 
 void Driver::frame() {
     context();
-    run.advance(frameLength);
+    try {
+        run.advance(frameLength);
+    } catch (const ContentError&) {
+        metBrokenContent = true;
+        throw;
+    }
     if (afterFrame) afterFrame();
 }
 

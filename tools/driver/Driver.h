@@ -106,6 +106,9 @@ public:
     /// Commits what has changed outside a frame.
     void commit();
 
+    /// A frame has been cut short by a fault in the content.
+    bool contentIsBroken() const { return metBrokenContent; }
+
     Game& game() { return run; }
     /// The context of a game that has begun.
     Context& context();
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<Window> window;  ///< Opened for the first picture; outlives the game.
     Game run;
     bool begun = false;
+    bool metBrokenContent = false;
 };
 
 }  // namespace tessaroon

@@ -47,13 +47,20 @@ private:
     struct Open {
         Location where;
         YAML::anchor_t anchor;
+        std::size_t countBefore;
         std::vector<Node> items;
+    };
+
+    struct Anchored {
+        Node node;
+        std::size_t count = 0;  ///< Of itself and all nodes within it.
     };
 
     Location locate(const YAML::Mark& mark) const { return {file.file, mark.line + 1}; }
 
-    void add(Node node, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) anchors[anchor] = node;
+    void add(Node node, YAML::anchor_t anchor, std::size_t nodesWithin = 0) {
+        ++count;
+        if (anchor != YAML::NullAnchor) anchors[anchor] = {node, nodesWithin + 1};
         (open.empty() ? root : open.back().items.emplace_back()) = std::move(node);
     }
 
@@ -70,8 +77,12 @@ private:
         add(Node({.where = locate(mark)}), anchor);
     }
 
-    void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override {
-        add(anchors[anchor], YAML::NullAnchor);
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        // Aliases of aliases let a few lines stand for more than anyone could ever walk through.
+        constexpr std::size_t mostNodes = 1'000'000;
+        count += anchors[anchor].count;
+        if (count > mostNodes) locate(mark).fail("the aliases stand for too much");
+        add(anchors[anchor].node, YAML::NullAnchor);
     }
 
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
@@ -82,12 +93,12 @@ private:
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        open.push_back({locate(mark), anchor, {}});
+        open.push_back({locate(mark), anchor, count, {}});
     }
 
     void OnSequenceEnd() override {
         Open list = close();
-        add(ofList(std::move(list.items), list.where), list.anchor);
+        add(ofList(std::move(list.items), list.where), list.anchor, count - list.countBefore);
     }
 
     void OnMapStart(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
@@ -106,12 +117,13 @@ private:
             const Node& value = map.items[i + 1];
             entries.emplace_back(key.text(), value ? value : Node({.where = key.where()}));
         }
-        add(ofMap(std::move(entries), map.where), map.anchor);
+        add(ofMap(std::move(entries), map.where), map.anchor, count - map.countBefore);
     }
 
     Location file;
     std::vector<Open> open;
-    std::map<YAML::anchor_t, Node> anchors;
+    std::map<YAML::anchor_t, Anchored> anchors;
+    std::size_t count = 0;  ///< Of the nodes so far, with every alias written out.
 };
 
 Node::Node(Data contents) : data(std::make_shared<const Data>(std::move(contents))) {}

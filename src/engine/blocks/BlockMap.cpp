@@ -32,6 +32,10 @@ const Landscape& BlockMap::landscape() {
 }
 
 void BlockMap::onLoad() {
+    constexpr float largestScale = 20;
+    if (glm::length(transform().scale()) > glm::length(Vec3(largestScale))) {
+        where().fail("the map is scaled too large");
+    }
     const Landscape& land = landscape();
     if (!solid) return;
     if (auto boxes = land.solids(); !boxes.empty())

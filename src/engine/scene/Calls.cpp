@@ -6,6 +6,31 @@
 
 namespace tessaroon {
 
+namespace {
+
+/// Counts one call for as long as it runs, so that bindings which call each other for ever end in a
+/// fault instead of overflowing the stack.
+class Nesting {
+public:
+    explicit Nesting(const Object& target) : depth(target.context().service<Depth>().calls) {
+        constexpr int deepest = 64;
+        if (depth == deepest) target.transform().where().fail("its calls never come to an end");
+        ++depth;
+    }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    ~Nesting() { --depth; }
+
+private:
+    struct Depth {
+        int calls = 0;
+    };
+
+    int& depth;
+};
+
+}  // namespace
+
 Call Call::read(const Node& text, Object& owner) {
     const std::string& written = text.text();
     const std::size_t open = written.find('(');
@@ -38,7 +63,9 @@ std::string Call::describe() const {
 
 void Calls::operator()(const Argument& value) const {
     for (const Call& call : list) {
-        if (call.target) call.target->send(call.method, call.argument ? call.argument : value);
+        if (!call.target) continue;
+        const Nesting nesting(*call.target);
+        call.target->send(call.method, call.argument ? call.argument : value);
     }
 }
 

@@ -217,6 +217,12 @@ TEST_F(SceneTest, FaultyContentIsRefusedWithItsLine) {
         {"each: 2000000000", "Test.yaml:3: an object is repeated"},
         {"children: [{name: B, each: 999, children: [{name: C, each: 999}]}]",
          "Test.yaml:3: there are too many"},
+        {"BlockMap: {map: Any}\n  scale: 99999", "Test.yaml:3: the map is scaled too large"},
+        {"tag: [&a [1,1,1,1,1,1,1,1], &b [*a,*a,*a,*a,*a,*a,*a,*a], &c [*b,*b,*b,*b,*b,*b,*b,*b],"
+         " &d [*c,*c,*c,*c,*c,*c,*c,*c], &e [*d,*d,*d,*d,*d,*d,*d,*d], &f "
+         "[*e,*e,*e,*e,*e,*e,*e,*e],"
+         " [*f,*f,*f,*f]]",
+         "Test.yaml:3: the aliases stand for too much"},
         {"prefab: Nothing", "Test.yaml:3: there is no 'Nothing'"},
         {"prefab: Loop", "Loop.yaml:1: a prefab cannot contain itself"},
     };
@@ -224,6 +230,12 @@ TEST_F(SceneTest, FaultyContentIsRefusedWithItsLine) {
         EXPECT_THAT([&] { load(std::string("- name: A\n  ") + each.first); },
                     testing::ThrowsMessage<ContentError>(testing::ContainsRegex(each.second)));
     }
+}
+
+TEST_F(SceneTest, CallsThatCallThemselvesEndInAFault) {
+    load("- {name: A, InputField: {onSubmit: submit()}}");
+    EXPECT_THAT([&] { at("A").send("submit"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("Test.yaml:2: its calls never")));
 }
 
 TEST_F(SceneTest, WhatIsGivenUpHalfBuiltLeavesNothingBehind) {
