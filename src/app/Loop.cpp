@@ -1,6 +1,5 @@
 #include "Loop.h"
 
-#include <future>
 #include <optional>
 #include <thread>
 
@@ -29,13 +28,8 @@ void playInWindow(const Options& options, const std::string& scene, const std::s
     Context& context = game.context();
     context.log.echoErrors = true;
     game.begin(scene);
-    context.service<Audio>().openDevice();
-
-    // The first frame builds the scene and needs no window, which takes long to open.
-    game.engine().resize(options.size);
-    auto firstFrame = std::async(std::launch::async, [&game] { game.advance(0); });
     window.emplace(Window::Kind::Shown, options.size);
-    firstFrame.get();
+    context.service<Audio>().openDevice();
 
     auto last = Timer::now();
     while (pumpEvents(context.service<Input>()) && !context.quitRequested) {
