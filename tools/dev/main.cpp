@@ -27,6 +27,11 @@ int gallery(const Options& options, const std::string& folder,
     return 0;
 }
 
+int contactSheet(const std::string& file, const std::vector<std::string>& pictures, int columns) {
+    writeSheet(file, pictures, columns);
+    return 0;
+}
+
 int drive(const Options& options) {
     Driver driver(options);
     serveCommands(driver, std::cin, std::cout);
@@ -49,11 +54,19 @@ int main(int argc, char** argv) {
     auto* portraying = app.add_subcommand("gallery", "Write a portrait of each model, and a sheet");
     portraying->add_option("folder", folder, "Where the pictures go")->required();
     portraying->add_option("models", models, "Only these, also from several sides");
+    std::string sheet;
+    std::vector<std::string> pictures;
+    int columns = 4;
+    auto* sheeting = app.add_subcommand("sheet", "Lay pictures out on one labelled contact sheet");
+    sheeting->add_option("file", sheet, "The sheet to write")->required();
+    sheeting->add_option("pictures", pictures, "The pictures, in order")->required();
+    sheeting->add_option("--columns", columns, "How many pictures to a row")->capture_default_str();
     app.add_subcommand("drive", "Play by JSON commands on standard input");
 
     return runProgram(app, argc, argv, [&] {
         if (checking->parsed()) return check(options);
         if (portraying->parsed()) return gallery(options, folder, models);
+        if (sheeting->parsed()) return contactSheet(sheet, pictures, columns);
         return drive(options);
     });
 }

@@ -31,6 +31,24 @@ Bitmap Bitmap::ofDrawn(glm::ivec2 size) {
     return picture;
 }
 
+Bitmap Bitmap::load(const std::string& path) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> read(IMG_Load(path.c_str()),
+                                                                    SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+        SDL_FreeSurface);
+    if (!surface) throw std::runtime_error("cannot read " + path + ": " + SDL_GetError());
+    Bitmap picture({surface->w, surface->h});
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const Pixel*>(surface->pixels) + y * surface->pitch / 4;
+        for (int x = 0; x < surface->w; ++x) {
+            const Pixel pixel = row[x];
+            picture.at(x, y) = Pixel(glm::ivec3(pixel) * +pixel.a / 255, pixel.a);
+        }
+    }
+    return picture;
+}
+
 Bitmap Bitmap::shrunk(int factor) const {
     Bitmap small(extent / factor);
     for (int y = 0; y < small.extent.y; ++y) {

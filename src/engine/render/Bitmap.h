@@ -18,6 +18,8 @@ public:
 
     /// What GL has drawn into its current target.
     static Bitmap ofDrawn(glm::ivec2 size);
+    /// Reads a picture file; throws a std::runtime_error if it cannot.
+    static Bitmap load(const std::string& path);
 
     glm::ivec2 size() const { return extent; }
     const Pixel* data() const { return pixels.data(); }

@@ -17,6 +17,7 @@ namespace {
 constexpr int portraitSize = 384;
 constexpr int cellSize = portraitSize / 2;
 constexpr int labelHeight = 26;
+constexpr int sheetHeight = 240;  ///< About how high a screenshot stands on a contact sheet.
 constexpr float letterSize = 17;
 constexpr int gap = 6;
 constexpr Color paper{0.93F, 0.95F, 0.98F};
@@ -36,8 +37,11 @@ Bitmap lettered(const std::string& text, Fonts& fonts) {
     return label;
 }
 
+/// Lays the pictures out in rows, each above its label, in cells as large as the largest.
 Bitmap sheetOf(const std::vector<Cell>& cells, int columns) {
-    const glm::ivec2 pitch{cellSize + gap, cellSize + labelHeight + gap};
+    glm::ivec2 cell{0};
+    for (const Cell& each : cells) cell = glm::max(cell, each.picture.size());
+    const glm::ivec2 pitch = cell + glm::ivec2(gap, labelHeight + gap);
     const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
     Bitmap sheet(pitch * glm::ivec2(columns, rows) + gap, paper);
     Fonts fonts;
@@ -47,7 +51,7 @@ Bitmap sheetOf(const std::vector<Cell>& cells, int columns) {
         sheet.lay(Bitmap(pitch - gap, card), corner);
         sheet.lay(cells[i].picture, corner);
         sheet.lay(label,
-                  corner + (glm::ivec2(cellSize, 2 * cellSize + labelHeight) - label.size()) / 2);
+                  corner + (glm::ivec2(cell.x, 2 * cell.y + labelHeight) - label.size()) / 2);
     }
     return sheet;
 }
@@ -90,6 +94,16 @@ void writeGallery(Context& context, const std::string& folder, std::vector<std::
     const int columns =
         static_cast<int>(std::ceil(std::sqrt(1.5 * static_cast<double>(cells.size()))));
     sheetOf(cells, std::max(columns, 1)).save(folder + "/sheet.png");
+}
+
+void writeSheet(const std::string& path, const std::vector<std::string>& pictures, int columns) {
+    std::vector<Cell> cells;
+    for (const std::string& file : pictures) {
+        const Bitmap picture = Bitmap::load(file);
+        const int factor = std::max(1, (picture.size().y + sheetHeight / 2) / sheetHeight);
+        cells.push_back({picture.shrunk(factor), std::filesystem::path(file).stem().string()});
+    }
+    sheetOf(cells, std::max(columns, 1)).save(path);
 }
 
 }  // namespace tessaroon
