@@ -22,6 +22,8 @@ public:
 
     /// With the storm blended in and the fog added.
     Mood now() const;
+    /// In place of the one that its content gives.
+    void setMood(const Mood& given) { mood = given; }
 
     bool covers(Vec3 place) const;
     /// Infinite without a box.

@@ -1,10 +1,21 @@
 #include "battle/Biomes.h"
 
+#include <fmt/core.h>
+
+#include "core/Prefs.h"
+#include "core/SavedKeys.h"
 #include "render/Atmosphere.h"
+#include "scene/Faults.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
+#include "world/Areas.h"
 
 namespace tessaroon {
+
+void Biomes::Stage::describe(Schema<Stage>& schema) {
+    schema.field("arena", &Stage::arena, required);
+    schema.field("mood", &Stage::mood);
+}
 
 void Biomes::describe(Schema<Biomes>& schema) {
     schema.field("Grass", &Biomes::Grass, required);
@@ -13,8 +24,15 @@ void Biomes::describe(Schema<Biomes>& schema) {
     schema.field("Nerelle", &Biomes::Nerelle, required);
     schema.field("Tamsk", &Biomes::Tamsk, required);
     schema.field("Water", &Biomes::Water, required);
+    schema.field("areas", &Biomes::areas);
     schema.field("CurrentBiome", &Biomes::CurrentBiome);
     schema.method("SpawnBiomeStory", &Biomes::SpawnBiomeStory);
+}
+
+void Biomes::onLoad() {
+    for (const auto& [place, stage] : areas) {
+        if (stage.mood) moods[place] = Mood::read(context().content(), stage.mood);
+    }
 }
 
 // Every outdoor scene brings a holder; the first one stays for the whole run.
@@ -28,9 +46,21 @@ void Biomes::onWake() {
     }
 }
 
+void Biomes::validate(Faults& faults) const {
+    for (const auto& entry : areas) {
+        if (!findArea(entry.first))
+            faults.add(where(), fmt::format("{} is not an area", entry.first));
+    }
+}
+
+// The area is the one that the player last walked into.
 void Biomes::SpawnBiomeStory(BiomeType T) {
-    CurrentBiome =
-        scene().spawn(arenaOf(T), {nullptr, transform().position(), transform().rotation()});
+    const auto stage = areas.find(PlainPrefs::getString(savedKeys::lastArea));
+    const Prefab& arena = stage == areas.end() ? arenaOf(T) : stage->second.arena;
+    CurrentBiome = scene().spawn(arena, {nullptr, transform().position(), transform().rotation()});
+    if (stage == areas.end()) return;
+    if (const auto mood = moods.find(stage->first); mood != moods.end())
+        air()->setMood(mood->second);
 }
 
 void Biomes::Delete() {
