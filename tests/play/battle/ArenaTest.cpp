@@ -21,6 +21,8 @@ TEST_F(BattleTest, AnAreaChoosesItsArenaAndLendsItItsLight) {
         {"Route4", BiomeType::Water, "LakeArena", "Day"},
         {"Route7", BiomeType::Grass, "CoveArena", "Lagoon"},
         {"MarrowickForest", BiomeType::Grass, "HollowArena", "DeepForest"},
+        {"GhostCity", BiomeType::Grass, "LanternArena", "Gloaming"},
+        {"VandrelTower", BiomeType::Cave, "SpireHall", "Tower"},
         {"Cave", BiomeType::Cave, "GrottoArena", ""},
         {"", BiomeType::Cave, "GrottoArena", ""},
         {"Center", BiomeType::Mountain, "LedgeArena", ""},
