@@ -23,6 +23,7 @@ void CurrentHealth::describe(Schema<CurrentHealth>& schema) {
     schema.field("DeadSpot", &CurrentHealth::DeadSpot);
     schema.field("body", &CurrentHealth::body);
     schema.field("HitPrefab", &CurrentHealth::HitPrefab);
+    schema.field("plate", &CurrentHealth::plate);
     schema.field("mine", &CurrentHealth::mine);
     schema.field("origSpot", &CurrentHealth::origSpot);
     schema.field("dead", &CurrentHealth::dead);
@@ -35,6 +36,7 @@ void CurrentHealth::describe(Schema<CurrentHealth>& schema) {
 void CurrentHealth::onWake() {
     origSpot = transform().position();
     fullScale = transform().localScale();
+    if (plate) plateRest = plate->localPosition();
     if (!body) body = object().child(0);
     if (!HitPrefab) {
         HitPrefab = scene().spawn({"Attacked"});
@@ -46,7 +48,7 @@ void CurrentHealth::onWake() {
 // Whatever cut the last faint, lunge, blink or capture short, the model comes out whole.
 void CurrentHealth::onEnable() {
     dead = false;
-    transform().setPosition(origSpot);
+    stand();
     transform().setLocalScale(fullScale);
     CheckBodyActive();
     if (!mine) return;
@@ -65,7 +67,15 @@ void CurrentHealth::onDisable() {
 }
 
 void CurrentHealth::onFrame() {
-    if (dead && DeadSpot) glide(transform(), DeadSpot->position(), slideSpeed * deltaTime());
+    if (!dead || !DeadSpot) return;
+    const Vec3 platePlace = plate ? plate->position() : Vec3{0};
+    glide(transform(), DeadSpot->position(), slideSpeed * deltaTime());
+    if (plate) plate->setPosition(platePlace);
+}
+
+void CurrentHealth::stand() {
+    transform().setPosition(origSpot);
+    if (plate) plate->setLocalPosition(plateRest);
 }
 
 void CurrentHealth::Subtract(float amt) {
@@ -94,7 +104,7 @@ Routine CurrentHealth::W(float seconds) {
 Routine CurrentHealth::WW() {
     co_await 1.9s;
     dead = false;
-    transform().setPosition(origSpot);
+    stand();
     object().setActive(false);
 }
 

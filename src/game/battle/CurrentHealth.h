@@ -14,6 +14,7 @@ public:
     Handle<Transform> DeadSpot;
     Handle<Object> body;       ///< The first child unless set.
     Handle<Object> HitPrefab;  ///< Made from "Attacked" unless set.
+    Handle<Transform> plate;   ///< Stays where it is while the model sinks.
     bool mine = false;         ///< The health is loaded and saved.
 
     static void describe(Schema<CurrentHealth>& schema);
@@ -38,6 +39,10 @@ private:
     bool dead = false;  ///< Sliding toward `DeadSpot`.
 
     Vec3 fullScale{1};  ///< A capture ball shrinks the model.
+    Vec3 plateRest{0};  ///< The plate's place on the model.
+
+    /// Back on its spot, with its plate over it.
+    void stand();
 };
 
 }  // namespace tessaroon

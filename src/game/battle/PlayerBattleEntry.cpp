@@ -8,6 +8,7 @@
 #include "core/Manager.h"
 #include "core/Player_Story.h"
 #include "core/UIHolder.h"
+#include "render/Model.h"
 #include "scene/Scene.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -38,6 +39,7 @@ Routine Player_Story::TrainerBattle(Handle<Trainer> t) {
     wildZirvanBattle = false;
     trainerBattle = true;
     T = t;
+    if (const Handle<Model> figure = t->object().getBelow<Model>()) M->PH->standOpponent(*figure);
     ML->TrainerSlot = t->EnemySlot;
     bp->guiderText->object().setActive(false);
     CheckZirvan(*M->PH);

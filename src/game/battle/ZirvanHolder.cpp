@@ -4,6 +4,7 @@
 
 #include "animation/Animator.h"
 #include "battle/MoveTable.h"
+#include "render/Model.h"
 #include "scene/Faults.h"
 #include "scene/Object.h"
 #include "scene/Schema.h"
@@ -27,13 +28,23 @@ void ZirvanHolder::describe(Schema<ZirvanHolder>& schema) {
     schema.field("models", &ZirvanHolder::models, required);
     schema.field("e_models", &ZirvanHolder::e_models, required);
     schema.field("capsoraAnim", &ZirvanHolder::capsoraAnim);
+    schema.field("opponent", &ZirvanHolder::opponent);
     schema.field("t", &ZirvanHolder::t);
 }
 
 void ZirvanHolder::onEnable() {
     if (t != Types::Tutorial && capsoraAnim) capsoraAnim->object().setActive(false);
+    if (opponent) opponent->object().setActive(false);
     const std::string_view kindName = kindNames[static_cast<size_t>(t)];
     if (object().name != "ZirvanHolder" && !kindName.empty()) object().name = kindName;
+}
+
+void ZirvanHolder::standOpponent(const Model& figure) {
+    if (!opponent) return;
+    opponent->setModel(figure.model());
+    opponent->material = figure.material;
+    opponent->tint = figure.tint;
+    opponent->object().setActive(true);
 }
 
 void ZirvanHolder::clear(Side side) {

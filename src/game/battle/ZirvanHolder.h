@@ -9,6 +9,7 @@
 namespace tessaroon {
 
 class Animator;
+class Model;
 
 /// The rack that holds a ready model of each species for each side, and the thrown ball. It is
 /// shown for the length of a battle.
@@ -19,6 +20,7 @@ public:
     Handle<Object> models;    ///< Its children are the player's models, named after their species.
     Handle<Object> e_models;  ///< The enemy's.
     Handle<Animator> capsoraAnim;  ///< On the ball.
+    Handle<Model> opponent;        ///< The trainer who stands behind the enemy's creatures.
     Types t = Types::Grass;
 
     static void describe(Schema<ZirvanHolder>& schema);
@@ -27,6 +29,8 @@ public:
     void clear(Side side);
     /// Shows that species' model afresh, and no other of its side. Empty if there is none.
     Handle<Object> bringOut(Side side, const std::string& species);
+    /// Stands a trainer who looks like `figure` behind the enemy, until the rack is next shown.
+    void standOpponent(const Model& figure);
 
 private:
     void onEnable() override;

@@ -1,6 +1,10 @@
 #include "battle/Biomes.h"
+#include "battle/CurrentHealth.h"
+#include "battle/ZirvanHolder.h"
 #include "blocks/BlockMap.h"
+#include "core/Manager.h"
 #include "render/Atmosphere.h"
+#include "render/Model.h"
 #include "support/BattleTest.h"
 
 namespace tessaroon {
@@ -42,6 +46,42 @@ TEST_F(BattleTest, AnAreaChoosesItsArenaAndLendsItItsLight) {
         leaveByRunning();
         game->wait(5);
     }
+}
+
+TEST_F(BattleTest, ATrainerStandsBehindHisCreaturesForTheWholeBattle) {
+    enterWith({{"Krufak", 30}});
+    face({{"Vigek", 2}, {"Zeve", 2}});
+    const Model& opponent = *the<Manager>().PH->opponent;
+    EXPECT_TRUE(opponent.object().active());
+    EXPECT_EQ(opponent.model(), trainer(false).object().get<Model>()->model());
+    battler().takeTurn();
+    ASSERT_TRUE(battler().awaitTurn());
+    EXPECT_EQ(the<MoveList_Story>().CurrentEnemyZirvan, "Zeve");
+    EXPECT_TRUE(opponent.object().active());
+    finishOff();
+
+    meet({"Vigek", 2});
+    EXPECT_FALSE(opponent.object().active());
+}
+
+TEST_F(BattleTest, AFaintedEnemysPlateStaysOverItsDaisWhileItSinks) {
+    enterWith({{"Krufak", 30}});
+    face({{"Vigek", 2}, {"Zeve", 2}});
+    const CurrentHealth& enemy = *the<Executer>().enemyCH;
+    const Vec3 place = enemy.plate->position();
+    gauges().enemyHealth.set(1, 1);
+    battler().takeTurn();
+    awaitText("Enemy Fainted");
+    await("the enemy to sink",
+          [&] { return enemy.transform().position().y < enemy.origSpot.y - 1; });
+    EXPECT_TRUE(shows("Enemy Fainted"));
+    EXPECT_EQ(enemy.plate->position(), place);
+    finishOff();
+
+    meet({"Vigek", 2});
+    EXPECT_EQ(&*the<Executer>().enemyCH, &enemy);
+    EXPECT_EQ(enemy.transform().position(), enemy.origSpot);
+    EXPECT_EQ(enemy.plate->position(), place);
 }
 
 }  // namespace
