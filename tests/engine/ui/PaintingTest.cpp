@@ -48,6 +48,24 @@ TEST_F(PaintingTest, SpritesAreUprightAndFillsShowTheirShare) {
     EXPECT_EQ(context.log.takeErrors().size(), 1);
 }
 
+// A picture that lies on the pixels is copied texel for texel; any other is smoothed.
+TEST_F(PaintingTest, OnlyATurnedPictureBlendsItsTexels) {
+    files.write("sprites/top.svg",
+                "<svg width='8' height='8'><path d='M0 0H8V4H0Z' fill='red'/></svg>");
+    const auto blendedPixels = [&](const std::string& turn) {
+        load("- {name: Ui, Canvas: {}, children: [{name: Sprite, turn: " + turn +
+             ", Rect: {size: 200}, Image: {sprite: top}}]}");
+        const Bitmap frame = draw();
+        int blended = 0;
+        for (int y = 0; y < frame.size().y; ++y) {
+            for (int x = 0; x < frame.size().x; ++x) blended += frame.at(x, y).r % 255 != 0;
+        }
+        return blended;
+    };
+    EXPECT_EQ(blendedPixels("[0, 0, 0]"), 0);
+    EXPECT_GT(blendedPixels("[0, 0, 10]"), 50);
+}
+
 TEST_F(PaintingTest, AnyTextStaysWithinItsArea) {
     load(
         "- {name: Ui, Canvas: {}, children: [{name: Words, Rect: {size: [400, 200]},"

@@ -66,11 +66,16 @@ Batch::Batch()
                             {4, GL_FLOAT, offsetof(Vertex, color)}}) {
     for (const char* color : pixelColors)
         programs.emplace_back(vertexShader, fragmentShader(color));
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(*unfiltered, filter, GL_NEAREST);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(*unfiltered, wrap, GL_CLAMP_TO_EDGE);
 }
 
-void Batch::add(std::span<const Vertex> corners, const gl::Texture* texture, bool dull) {
+void Batch::add(std::span<const Vertex> corners, const gl::Texture* texture, bool dull,
+                bool sharp) {
     const auto isOpaque = [](const Vertex& corner) { return corner.color.a >= 1; };
-    Brush brush{dull ? Shader::Dull : Shader::Textured, texture};
+    Brush brush{dull ? Shader::Dull : Shader::Textured, texture, false, sharp};
     if (texture == nullptr && !dull)
         brush = {Shader::Plain, nullptr, std::ranges::all_of(corners, isOpaque)};
     if (runs.empty() || runs.back().brush != brush) runs.push_back({brush, vertices.size(), 0});
@@ -92,9 +97,12 @@ void Batch::flush(bool testDepth) {
     for (const Run& run : runs) {
         programs[static_cast<std::size_t>(run.brush.shader)].use();
         (run.brush.texture != nullptr ? *run.brush.texture : white).bind();
+        // Without a GPU a filtered texel costs several times one that is read as it is.
+        glBindSampler(0, run.brush.sharp ? *unfiltered : 0);
         blending.set(!run.brush.opaque);
         mesh.draw(run.first, run.count);
     }
+    glBindSampler(0, 0);
     vertices.clear();
     runs.clear();
 }

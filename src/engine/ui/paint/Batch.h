@@ -18,8 +18,10 @@ public:
 
     Batch();
 
-    /// A convex polygon. The texture may be null, and otherwise has to last until `flush`.
-    void add(std::span<const Vertex> corners, const gl::Texture* texture, bool dull);
+    /// A convex polygon. The texture may be null, and otherwise has to last until `flush`. A sharp
+    /// one lays a texel on each pixel, and is read without filtering.
+    void add(std::span<const Vertex> corners, const gl::Texture* texture, bool dull,
+             bool sharp = false);
 
     /// Blends what was collected into the picture, seen from either side.
     void flush(bool testDepth);
@@ -31,6 +33,7 @@ private:
         Shader shader;
         const gl::Texture* texture;
         bool opaque = false;
+        bool sharp = false;
 
         bool operator==(const Brush&) const = default;
     };
@@ -42,6 +45,7 @@ private:
     };
 
     std::vector<gl::Program> programs;
+    gl::Name unfiltered{glGenSamplers, glDeleteSamplers};
     gl::Texture white;
     gl::Mesh mesh;
     std::vector<Vertex> vertices;

@@ -62,7 +62,7 @@ void Painter::picture(const Area& area, const gl::Texture* texture, Shading shad
         vertices.push_back(
             {toClip * Vec4(point, 0, 1), uv.at(shares), color.withAlpha(1).channels() * alpha});
     }
-    batch.add(vertices, texture, place.dull);
+    batch.add(vertices, texture, place.dull, texture && meetsTexels(area, *texture, uv));
 }
 
 void Painter::box(BoxShape shape, Shading shading) {
@@ -104,12 +104,20 @@ void Painter::slices(const SlicedBox& box, const gl::Texture& mask, Shading shad
         return 0.5F +
                (point - glm::min(glm::max(point, middle.low), middle.high)) / (2 * box.corner);
     };
+    // An edge repeats one line of the mask. That is read at a texel's centre, of the two in the
+    // middle, which the symmetry of the mask makes equal.
+    const Vec2 texels(mask.size());
     const auto slice = [&](Vec2 low, Vec2 high, const gl::Texture* texture) {
         const auto colorAt = [&](float y) {
             return blend(shading.bottom, shading.top, (y - area.low.y) / area.size().y);
         };
-        picture({low, high}, texture, {colorAt(high.y), colorAt(low.y)},
-                {inMask(low), inMask(high)});
+        Area uv{inMask(low), inMask(high)};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (uv.low[axis] != uv.high[axis]) continue;
+            uv.low[axis] = uv.high[axis] =
+                (std::floor(uv.low[axis] * texels[axis]) + 0.5F) / texels[axis];
+        }
+        picture({low, high}, texture, {colorAt(high.y), colorAt(low.y)}, uv);
     };
 
     slice(area.low, middle.low, &mask);
@@ -148,6 +156,24 @@ void Painter::endFrame() {
 bool Painter::isUpright() const {
     return !place.inWorld &&
            glm::mat2(place.toCanvas) == glm::mat2(place.density, 0, 0, -place.density);
+}
+
+bool Painter::meetsTexels(const Area& area, const gl::Texture& texture, const Area& uv) const {
+    if (!isUpright()) return false;
+    constexpr float slack = 1e-3F;
+    const auto near = [](float a, float b) { return std::abs(a - b) < slack; };
+    const Vec2 pixel = place.toPixel(area.low);
+    const Vec2 pixels = glm::abs(place.toPixel(area.high) - pixel);
+    const Vec2 texel = uv.low * Vec2(texture.size());
+    const Vec2 texels = glm::abs(uv.size() * Vec2(texture.size()));
+    for (int axis = 0; axis < 2; ++axis) {
+        // Along an axis it either keeps step with the pixels, or stays on one texel's centre.
+        const bool stays = texels[axis] == 0 && near(std::fmod(texel[axis], 1.0F), 0.5F);
+        const bool steps =
+            near(texels[axis], pixels[axis]) && near(texel[axis], std::round(texel[axis]));
+        if (!near(pixel[axis], std::round(pixel[axis])) || !(stays || steps)) return false;
+    }
+    return true;
 }
 
 Area Painter::onWholePixels(const Area& area) const {

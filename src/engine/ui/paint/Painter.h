@@ -66,6 +66,8 @@ private:
 
     /// Whatever is scaled, turned or in the world has no pixels of its own to keep to.
     bool isUpright() const;
+    /// Whether each pixel of the area shows exactly one texel, where it is upright.
+    bool meetsTexels(const Area& area, const gl::Texture& texture, const Area& uv) const;
 
     Batch batch;
     Lettering lettering;
