@@ -36,6 +36,7 @@ const Controller& Animator::rules() const {
     auto& library = service<Controllers>();
     Controller made;
     if (const Handle<Model> own = model()) {
+        madeFor = own->model();
         made = library.merged(own->file().animations);
         made.readStates(own->file().states, context().content());
     }
@@ -126,7 +127,10 @@ void Animator::onStart() {
     if (const std::shared_ptr<Playback> playing = playback) playing->advance(0);
 }
 
+// A model that was given another file meanwhile brings its own controllers.
 void Animator::onEnable() {
+    if (const Handle<Model> own = madeRules ? model() : nullptr; own && own->model() != madeFor)
+        madeRules.reset();
     service<Animation>().animators.push_back(this);
 }
 

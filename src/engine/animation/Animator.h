@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scene/Assets.h"
 #include "scene/Component.h"
 
 namespace tessaroon {
@@ -59,6 +60,7 @@ private:
     void follow(Applies applies);
 
     mutable std::unique_ptr<Controller> madeRules;
+    mutable ModelName madeFor;  ///< The model whose controllers `madeRules` holds.
     std::shared_ptr<Playback> playback;
     std::set<std::string, std::less<>> flags;
     bool begun = false;

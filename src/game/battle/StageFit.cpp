@@ -20,6 +20,13 @@ void StageFit::describe(Schema<StageFit>& schema) {
 }
 
 void StageFit::onWake() {
+    fit();
+}
+
+void StageFit::fit() {
+    if (!rest) rest = transform().localPosition();
+    transform().setLocalPosition(*rest);
+    transform().setLocalScale(Vec3(1));
     const Bounds bounds = object().getBelow<Model>()->bounds();
     const float height = bounds.max.y - transform().position().y;
     const float wanted = std::min(blend(height, room.y, evening), room.y);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scene/Component.h"
 
 namespace tessaroon {
@@ -12,8 +14,13 @@ public:
 
     static void describe(Schema<StageFit>& schema);
 
+    /// Again, for a model that has been given another file.
+    void fit();
+
 private:
     void onWake() override;
+
+    std::optional<Vec3> rest;  ///< Its place before the first fit.
 };
 
 }  // namespace tessaroon

@@ -1,6 +1,7 @@
 #include "core/Manager.h"
 
 #include "Services.h"
+#include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "battle/Leaders.h"
 #include "battle/ZirvanHolder.h"
@@ -15,6 +16,7 @@
 #include "core/UIHolder.h"
 #include "creatures/Party.h"
 #include "creatures/SpeciesRecord.h"
+#include "render/Model.h"
 #include "scene/Scene.h"
 #include "scene/Schema.h"
 #include "screens/PanelSync.h"
@@ -39,7 +41,8 @@ void Manager::describe(Schema<Manager>& schema) {
     schema.field("current", &Manager::current);
     schema.field("CenterGO", &Manager::CenterGO);
     schema.field("MartGO", &Manager::MartGO);
-    schema.field("evolvingImage", &Manager::evolvingImage, required);
+    schema.field("evolutionStage", &Manager::evolutionStage, required);
+    schema.field("evolvingFigure", &Manager::evolvingFigure, required);
     schema.method("CheckBadges", &Manager::CheckBadges);
     schema.method("CheckRosterHealth", &Manager::CheckRosterHealth);
     schema.method("MusicChecker", &Manager::MusicChecker);

@@ -7,9 +7,10 @@
 
 namespace tessaroon {
 
+class Animator;
 class Audio_Story;
 class AudioSource;
-class Image;
+class Model;
 class PanelSync;
 class Player_Story;
 class Text;
@@ -33,7 +34,8 @@ public:
     std::string current;  ///< The spot last given to Sync.
     Handle<Object> CenterGO;
     Handle<Object> MartGO;
-    Handle<Image> evolvingImage;  ///< Shows a creature as it evolves.
+    Handle<Animator> evolutionStage;  ///< A set of its own on which a creature evolves.
+    Handle<Model> evolvingFigure;     ///< The creature on that set.
 
     static void describe(Schema<Manager>& schema);
 
@@ -83,6 +85,7 @@ private:
     void finishClosing();
     /// Fills the seven dark seconds of an evolution.
     Routine showEvolution(std::string from, std::string into);
+    void showFigure(const std::string& species);
 
     Handle<Player_Story> p;
     Handle<UIHolder> ui;

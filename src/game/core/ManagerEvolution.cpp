@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "animation/Animator.h"
+#include "battle/StageFit.h"
 #include "core/Fades.h"
 #include "core/IAP.h"
 #include "core/Icons.h"
@@ -11,6 +12,7 @@
 #include "creatures/Evolution.h"
 #include "creatures/Species.h"
 #include "creatures/SpeciesRecord.h"
+#include "render/Model.h"
 #include "scene/Object.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -92,19 +94,29 @@ Routine Manager::Evolve(std::string ZRV, int slot) {
     co_await 2s;
     ui->hush();
     ui->regScreen->setActive(true);
+    evolutionStage->object().setActive(false);
     finishClosing();
 }
 
+// The set's picture lies over the black of the fader until its own view takes the screen, for
+// the fade back and the closing line.
 Routine Manager::showEvolution(std::string from, std::string into) {
-    const Handle<Animator> stage = evolvingImage->object().getAbove<Animator>();
     co_await 1s;
-    evolvingImage->sprite = speciesIcon(from);
-    stage->object().setActive(true);
+    evolutionStage->object().setActive(true);
+    showFigure(from);
     co_await 3.5s;
-    evolvingImage->sprite = speciesIcon(into);
-    stage->play("Evolved");
+    showFigure(into);
+    evolutionStage->play("Evolved");
     co_await 2.5s;
-    stage->object().setActive(false);
+    evolutionStage->play("Shown");
+}
+
+void Manager::showFigure(const std::string& species) {
+    Object& figure = evolvingFigure->object();
+    figure.setActive(false);
+    evolvingFigure->setModel({species});
+    figure.setActive(true);
+    figure.getAbove<StageFit>()->fit();
 }
 
 Routine Manager::LeaveW() {

@@ -26,11 +26,16 @@ transitions:
   - {from: Open, to: Shut, unless: open}
   - {to: Vanish, trigger: vanish})");
         files.write("models/Box.yaml", "parts: {lid: [0 0 0  1 1 1  red]}");
+        files.write("animations/hop.yaml", "start: Hop\nstates: {Hop: {loop: true}}");
+        files.write("animations/swim.yaml", "start: Swim\nstates: {Swim: {loop: true}}");
+        files.write("models/Frog.yaml", "animations: [hop]\nparts: {body: [0 0 0  1 1 1  red]}");
+        files.write("models/Fish.yaml", "animations: [swim]\nparts: {body: [0 0 0  1 1 1  red]}");
         load(R"(
 - name: Door
   Model: {model: Box}
   Animator: {controller: door}
-  children: [{name: Leaf}, {name: Lamp, active: false}])");
+  children: [{name: Leaf}, {name: Lamp, active: false}]
+- {name: Pet, Model: {model: Frog}, Animator: {}})");
         animator = at("Door").get<Animator>();
     }
 
@@ -62,6 +67,17 @@ TEST_F(AnimatorTest, AClipMaySwitchOffItsOwnObjectWhichThenStartsOver) {
     at("Door").setActive(true);
     wait(1);
     EXPECT_EQ(animator->currentState(), "Shut");
+}
+
+TEST_F(AnimatorTest, AModelGivenAnotherFileBringsItsOwnStatesWhenShownAgain) {
+    const Handle<Animator> pet = at("Pet").get<Animator>();
+    EXPECT_EQ(pet->currentState(), "Hop");
+    at("Pet").setActive(false);
+    at("Pet").get<Model>()->setModel({"Fish"});
+    at("Pet").setActive(true);
+    frames(1);
+    EXPECT_EQ(pet->currentState(), "Swim");
+    EXPECT_FALSE(pet->hasState("Hop"));
 }
 
 TEST_F(AnimatorTest, UnknownStatesAndTargetsAreReported) {

@@ -1,9 +1,13 @@
 #include <set>
 
+#include "animation/Animator.h"
 #include "core/Catalogue.h"
+#include "core/Manager.h"
 #include "core/UIHolder.h"
 #include "creatures/Species.h"
 #include "creatures/SpeciesRecord.h"
+#include "render/Camera.h"
+#include "render/Model.h"
 #include "support/StoryWorldTest.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -106,6 +110,36 @@ TEST_F(StoryWorldTest, EvolutionNeedsDiamondsALevelAndANewForm) {
     EXPECT_EQ(number("secure", "GrivovesLevel"), 16);
     EXPECT_EQ(number("secure", "GrivovesHealth"), SpeciesRecord("Grivoves").maxHealth());
     EXPECT_EQ(number("wallet", "diamonds"), 10);
+}
+
+// The earlier form, a change and the new form, on a set of their own in the station's seven
+// seconds of black; the fade back and the closing line show the new form there too.
+TEST_F(StoryWorldTest, AnEvolutionIsStagedWithTheModelsOfBothForms) {
+    own({"Jawubek", 16}, 1);
+    game->set("wallet", "diamonds", 20);
+    enter();
+    game->place(findWith("TriggerMessage", "Message", "Wizard").path);
+    press("Manager.CheckEvolution(1)");
+    const double pressed = now();
+    const Manager& manager = the<Manager>();
+    const Object& stage = manager.evolutionStage->object();
+    const Model& figure = *manager.evolvingFigure;
+    const Camera& view = *stage.child("Screen")->get<Camera>();
+
+    await("the stage", [&] { return stage.active(); });
+    EXPECT_EQ(figure.model().name, "Jawubek");
+    EXPECT_TRUE(stage.child("Show")->active());
+    EXPECT_FALSE(view.enabled());
+    await("the new form", [&] { return figure.model().name == "Grivoves"; });
+    EXPECT_NEAR(now() - pressed, 4.5, 0.1);
+
+    awaitText("evolved!");
+    EXPECT_NEAR(now() - pressed, 8, 0.1);
+    EXPECT_TRUE(view.enabled());
+    EXPECT_FALSE(stage.child("Show")->active());
+    awaitControl();
+    EXPECT_FALSE(stage.active());
+    EXPECT_EQ(text("secure", "Slot1"), "Grivoves");
 }
 
 }  // namespace
