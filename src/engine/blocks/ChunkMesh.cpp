@@ -1,5 +1,6 @@
 #include "blocks/ChunkMesh.h"
 
+#include <bit>
 #include <functional>
 #include <glm/ext/vector_int4_sized.hpp>
 #include <glm/ext/vector_uint2_sized.hpp>
@@ -58,6 +59,15 @@ int packPatches(std::vector<Quad>& quads) {
         next.x += quad.patchSize.x;
     }
     return height;
+}
+
+/// The software renderer builds its programs anew for a texture whose sides are powers of two
+/// and for one whose sides are not. Keeping all light pictures of one kind spares it that during
+/// play. The rows added are never read.
+int awayFromPowersOfTwo(int rows) {
+    rows = std::max(rows, 1);
+    while (std::has_single_bit(static_cast<unsigned>(rows))) ++rows;
+    return rows;
 }
 
 BlockTexel texelOf(const BakedLight& light) {
@@ -166,7 +176,7 @@ ChunkMesh meshChunk(const BlockGrid& grid, const ColumnArea& area, Vec3 toSun) {
         if (area.contains(Column::under(slope.middle()))) quads.push_back({slope, Slopes, 0});
     }
     ChunkMesh mesh;
-    mesh.lightSize = {lightWidth, std::max(1, packPatches(quads))};
+    mesh.lightSize = {lightWidth, awayFromPowersOfTwo(packPatches(quads))};
     mesh.light.resize(static_cast<std::size_t>(mesh.lightSize.x) * mesh.lightSize.y);
     std::ranges::stable_sort(quads, {}, [](const Quad& quad) {
         return std::pair{quad.group, -quad.plane};

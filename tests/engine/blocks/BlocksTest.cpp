@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <bit>
+
 #include "blocks/BlockLibrary.h"
 #include "blocks/BlockShading.h"
 #include "blocks/ChunkFaces.h"
@@ -105,6 +109,16 @@ TEST_F(BlocksTest, OnlySidesThatFaceTheEyeAreOffered) {
     EXPECT_EQ(mesh.vertices[east.first * 4].position.x, 1);
     EXPECT_EQ(mesh.layout.facing(1, {-1, 0.5, 0.5}).count, 2U);
     EXPECT_EQ(mesh.layout.facing(2, {3, 0.5, 0.5}).count, 0U);
+}
+
+// A picture with a side of a power of two would need programs of its own, built in mid-play.
+TEST_F(BlocksTest, NoLightPictureIsAPowerOfTwoHigh) {
+    for (int length = 1; length <= 24; ++length) {
+        const Landscape land =
+            build(fmt::format("build: [box stone 0 0 0  {} {} 1]", length, length));
+        const int rows = meshChunk(land.grid, land.grid.area(), toSun).lightSize.y;
+        EXPECT_FALSE(std::has_single_bit(static_cast<unsigned>(rows))) << length << ": " << rows;
+    }
 }
 
 TEST_F(BlocksTest, AWallShadesItsFootAndCastsAShadow) {
