@@ -14,12 +14,12 @@ BenchGame::BenchGame()
     set("secure", "DezihorkLevel", 60);
 }
 
-void BenchGame::meet(const std::string& species, BiomeType biome) {
+void BenchGame::meet(const std::string& species, const std::string& place) {
     const Scene& scene = context().scene();
     Player_Story& player = *scene.find<Player_Story>();
     player.RestoreAll();
     player.currentWildZirvan = species;
-    player.currentBiome = biome;
+    set("plain", "Place", place);
     scene.find<MoveList_Story>()->EnemyLevel = 5;
     player.encounterTime = 0;
     wait(1);

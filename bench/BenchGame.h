@@ -1,7 +1,8 @@
 #pragma once
 
+#include <string>
+
 #include "Driver.h"
-#include "core/Biome.h"
 #include "support/TempFolder.h"
 
 namespace tessaroon {
@@ -11,8 +12,9 @@ class BenchGame : private TempFolder, public Driver {
 public:
     BenchGame();
 
-    /// In a story scene: heals the party, starts a wild battle and waits for the first turn.
-    void meet(const std::string& species, BiomeType biome);
+    /// In a story scene: heals the party, starts a wild battle in the arena of that area, as the
+    /// saved key "Place" names it, and waits for the first turn.
+    void meet(const std::string& species, const std::string& place);
 };
 
 }  // namespace tessaroon

@@ -10,7 +10,6 @@
 #include "Views.h"
 #include "base/Content.h"
 #include "creatures/Species.h"
-#include "scene/Codec.h"
 #include "support/Battler.h"
 
 namespace tessaroon {
@@ -81,9 +80,9 @@ void measurePanel(benchmark::State& state, BenchGame& game, const std::string& n
     reportFrames(state, game, std::vector<Outlook>(steadyFrames));
 }
 
-void measureBattle(benchmark::State& state, BenchGame& game, BiomeType biome) {
+void measureBattle(benchmark::State& state, BenchGame& game, const std::string& place) {
     enterScene(game, "Outside");
-    game.meet("Bedrond", biome);
+    game.meet("Bedrond", place);
     reportSteadyView(state, game);
 }
 
@@ -99,7 +98,7 @@ void playRound(BenchGame& game) {
         if (species.can(Species::Wild)) wild.emplace_back(species.name);
     }
     for (std::size_t battle = 0; battle < 100; ++battle) {
-        game.meet(wild[battle % wild.size()], BiomeType::Grass);
+        game.meet(wild[battle % wild.size()], "Route1");
         game.draw(1);
         Battler(game).fight();
     }
@@ -136,7 +135,6 @@ void enter(const std::string& name, Measure measure, Arguments... arguments) {
 
 int main(int argc, char** argv) {
     using namespace tessaroon;
-    using enum BiomeType;
     for (const std::string& scene : Content(defaultContentFolder()).names("scenes")) {
         enter("scene/" + scene, measureScene, scene);
     }
@@ -145,8 +143,11 @@ int main(int argc, char** argv) {
     }
     for (const std::string panel : {"Party", "Store", "Bag"})
         enter("panel/" + panel, measurePanel, panel);
-    for (const BiomeType biome : {Grass, Cave, Mountain, TamskGym, NerelleGym}) {
-        enter("battle/" + Codec<BiomeType>::write(biome).text(), measureBattle, biome);
+    // An area of each arena.
+    for (const std::string place :
+         {"Route1", "MarrowickForest", "Route4", "Route7", "Route6", "Cave", "GhostCity", "Route8",
+          "VandrelTower", "RockGym", "WaterGym", "GrassGym"}) {
+        enter("battle/" + place, measureBattle, place);
     }
     enter("growth", measureGrowth);
 
