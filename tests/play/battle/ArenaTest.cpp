@@ -24,6 +24,7 @@ TEST_F(BattleTest, AnAreaChoosesItsArenaAndLendsItItsLight) {
         {"Route2", BiomeType::Grass, "GladeArena", "Morning"},
         {"Route4", BiomeType::Water, "LakeArena", "Day"},
         {"Route7", BiomeType::Grass, "CoveArena", "Lagoon"},
+        {"Route3", BiomeType::Mountain, "GorgeArena", "Day"},
         {"MarrowickForest", BiomeType::Grass, "HollowArena", "DeepForest"},
         {"GhostCity", BiomeType::Grass, "LanternArena", "Gloaming"},
         {"VandrelTower", BiomeType::Cave, "SpireHall", "Tower"},
