@@ -1,12 +1,13 @@
 # shellcheck shell=bash
 # Set-up shared by ./play and ./test. Expects $root to name the repository.
 
-# Installs whatever packages.txt lists and the machine lacks.
+# install_packages [LIST] installs whatever the list (packages.txt unless given) names and the
+# machine lacks.
 install_packages() {
-    local wanted installed missing=() package sudo=()
-    mapfile -t wanted < <(grep -Ev '^(#|$)' "$root/packages.txt")
+    local list=${1:-$root/packages.txt} wanted installed missing=() package sudo=()
+    mapfile -t wanted < <(grep -Ev '^(#|$)' "$list")
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not a Debian system: see packages.txt for what the build needs." >&2
+        echo "This is not a Debian system: see ${list##*/} for what the build needs." >&2
         return
     fi
     installed=$(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null || true)
