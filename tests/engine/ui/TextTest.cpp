@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/text/Fonts.h"
+#include "ui/text/TextStyle.h"
 #include "ui/text/Utf8.h"
 #include "ui/text/Wrapping.h"
 
@@ -43,6 +44,30 @@ TEST(Wrapping, BreaksThenShrinksThenCutsShort) {
     }
     EXPECT_THAT(wrapToFit(U"aa bb cc dd", {80, 100}, 10, 5, anEmEach, true).lines,
                 testing::ElementsAre(U"aa bb", U"cc dd"));
+}
+
+// A long name on a small screen used to shrink to a third of the smallest readable size.
+TEST(Wrapping, OnASmallScreenTextStopsShrinkingWhereItCanStillBeRead) {
+    const auto anEmEach = [](std::u32string_view text) { return static_cast<float>(text.size()); };
+    struct Case {
+        float scale;
+        TextStyle style;
+        float least;
+    };
+    const std::vector<Case> cases{
+        {2.0F / 3, {.size = 20, .leastSize = 12}, 12},
+        {1, {.size = 28, .leastSize = 12}, 12},
+        {2, {.size = 20, .leastSize = 12}, 24},
+        {0.5F, {.size = 16, .leastSize = 4}, 8},
+        {0.5F, {.size = 20, .leastSize = 12, .seenFromAfar = true}, 6},
+    };
+    for (const Case& each : cases) {
+        const TextStyle scaled = each.style.scaled(each.scale);
+        EXPECT_EQ(scaled.leastSize, each.least) << each.scale;
+        const Paragraph set =
+            wrapToFit(U"Vitaistirk", {60, 40}, scaled.size, scaled.leastSize, anEmEach);
+        EXPECT_GE(set.size, each.least);
+    }
 }
 
 // Two missing glyphs would come out alike: as nothing, or as the same empty box.

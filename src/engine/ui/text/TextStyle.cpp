@@ -1,6 +1,7 @@
 #include "ui/text/TextStyle.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 namespace tessaroon {
 
@@ -9,6 +10,9 @@ TextStyle TextStyle::scaled(float factor) const {
     style.size *= factor;
     style.leastSize *= factor;
     style.outline *= factor;
+    if (!seenFromAfar) {
+        style.leastSize = std::max(style.leastSize, std::min(legiblePixels, style.size));
+    }
     return style;
 }
 

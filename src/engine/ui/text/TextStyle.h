@@ -9,6 +9,9 @@ namespace tessaroon {
 /// How a text is set. Opacity plays no part here: it is applied when drawing.
 struct TextStyle {
     static constexpr float centered = 0.5F;
+    /// On the screen, text shrinks to fit no further than this many pixels, so that a small
+    /// screen still shows what it can read.
+    static constexpr float legiblePixels = 12;
 
     float size = 28;  ///< Of an em.
     float leastSize = 12;
@@ -18,6 +21,7 @@ struct TextStyle {
     Color outlineColor = colors::black;
     bool seenFromAfar = false;
 
+    /// With sizes in pixels, for `factor` pixels to a unit.
     TextStyle scaled(float factor) const;
     /// Equal for two styles that look the same.
     std::string key() const;
