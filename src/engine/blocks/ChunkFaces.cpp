@@ -49,12 +49,21 @@ void addCellFaces(std::vector<BlockFace>& faces, const BlockGrid& grid, const Ce
         return cell;
     };
     const auto kindAt = [&](glm::ivec3 cell) { return grid.at({cell.x, cell.z}, cell.y); };
+    const bool upwards = axis == 1 && forwards;
+    // Under a full level of water a side is all but hidden; seen through the thinner water at a
+    // bank's edge, it would show as a dark fin where the ground beyond should be.
+    const auto sunk = [&](glm::ivec3 cell) {
+        return !upwards && hasShape(kindAt(cell), BlockShape::Water) &&
+               hasShape(kindAt(cell + glm::ivec3{0, 1, 0}), BlockShape::Water);
+    };
     for (int slice = cells.low[axis]; slice < cells.high[axis]; ++slice) {
         const int next = slice + (forwards ? 1 : -1);
         if (axis == 1 && next < grid.levels().low) continue;
         mask.area().each([&](Column at) {
             const BlockKind* kind = kindAt(cellAt(at, slice));
-            if (kind && shows(kind, kindAt(cellAt(at, next)), axis == 1 && forwards))
+            const glm::ivec3 front = cellAt(at, next);
+            if (kind && shows(kind, kindAt(front), upwards) &&
+                !(hasShape(kind, BlockShape::Cube) && sunk(front)))
                 mask[at] = kind;
         });
         mask.takeRectangles([&](const ColumnArea& found, const BlockKind* kind) {

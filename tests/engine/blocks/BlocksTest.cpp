@@ -43,6 +43,7 @@ legends:
       "#": {like: ".", raise: [1, 6], barrier: true}
       "f": {like: ".", fence: fence}
       "~": {like: ".", water: water, depth: 2, barrier: true}
+      "-": {like: ".", water: water, depth: 0.5}
 )");
     }
 
@@ -119,6 +120,24 @@ TEST_F(BlocksTest, NoLightPictureIsAPowerOfTwoHigh) {
         const int rows = meshChunk(land.grid, land.grid.area(), toSun).lightSize.y;
         EXPECT_FALSE(std::has_single_bit(static_cast<unsigned>(rows))) << length << ": " << rows;
     }
+}
+
+// The sides of a pool's bed under its shallow rim showed through the water as dark fins.
+TEST_F(BlocksTest, GroundUnderAFullLevelOfWaterShowsOnlyItsTop) {
+    const Landscape land =
+        build("{use: land, outside: '.', ground: \"~~~~\\n~~--\\n~---\\n....\"}");
+    const auto waterAt = [&](Vec3 point) {
+        return hasShape(land.grid.at(point), BlockShape::Water);
+    };
+    int banks = 0;
+    for (const BlockFace& face : visibleFaces(land.grid, land.grid.area())) {
+        if (!hasShape(face.kind, BlockShape::Cube) || face.normal().y > 0.5F) continue;
+        const Vec3 front = face.middle() + face.normal() * 0.5F;
+        if (!waterAt(front)) continue;
+        EXPECT_FALSE(waterAt(front + axes::up * levelHeight)) << front.x << ' ' << front.z;
+        ++banks;
+    }
+    EXPECT_GT(banks, 0) << "the banks of the shallows still show through them";
 }
 
 TEST_F(BlocksTest, AWallShadesItsFootAndCastsAShadow) {
