@@ -85,6 +85,7 @@ Routine Manager::Evolve(std::string ZRV, int slot) {
     const SpeciesRecord evolved(ZRV);
     evolved.setLevel(SpeciesRecord(earlier).level());
     evolved.heal();
+    SpeciesRecord(earlier).giveUp();
     p->RecieveZirvan(slot, ZRV);
     p->currentZirvan = ZRV;
     ui->blk->fadeTo(0, 1s);

@@ -13,6 +13,12 @@ void SpeciesRecord::setLevel(int level) const {
     SecurePrefs::setInt(species + "Level", level);
 }
 
+void SpeciesRecord::giveUp() const {
+    setLevel(0);
+    setHealth(0);
+    setExperience(0);
+}
+
 float SpeciesRecord::health() const {
     return SecurePrefs::getFloat(species + "Health");
 }

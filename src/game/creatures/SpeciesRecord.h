@@ -17,6 +17,8 @@ public:
     int level() const;
     void setLevel(int level) const;
     bool owned() const { return level() != 0; }
+    /// Writes the record back to that of a species never owned. Saved keys stay, as they always do.
+    void giveUp() const;
 
     /// 0 while none is saved, which counts as full health.
     float health() const;

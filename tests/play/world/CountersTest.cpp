@@ -1,5 +1,6 @@
 #include <set>
 
+#include "Services.h"
 #include "animation/Animator.h"
 #include "core/Catalogue.h"
 #include "core/Manager.h"
@@ -110,6 +111,23 @@ TEST_F(StoryWorldTest, EvolutionNeedsDiamondsALevelAndANewForm) {
     EXPECT_EQ(number("secure", "GrivovesLevel"), 16);
     EXPECT_EQ(number("secure", "GrivovesHealth"), SpeciesRecord("Grivoves").maxHealth());
     EXPECT_EQ(number("wallet", "diamonds"), 10);
+
+    // The earlier form is gone, on record and everywhere it could be offered; other families keep
+    // both of their forms.
+    EXPECT_TRUE(game->game().services().saved.secure.has("JawubekLevel"));
+    EXPECT_EQ(number("secure", "JawubekLevel"), 0);
+    EXPECT_EQ(number("secure", "VigekLevel"), 7);
+    continueLater();
+    EXPECT_EQ(player().Slot, (Party{"Grivoves", "Zeve", "Vigek", "Brevul"}));
+    game->send(findWith("Manager").path, "LogOn");
+    game->wait(2);
+    bool ruzaOffered = false;
+    for (int page = 0; page < 3; ++page) {
+        ruzaOffered |= button("ComputerHolder.Current(Ruza)").has_value();
+        EXPECT_FALSE(button("ComputerHolder.Current(Jawubek)"));
+        press("ComputerHolder.SwitchScreen(R)");
+    }
+    EXPECT_TRUE(ruzaOffered);
 }
 
 // The earlier form, a change and the new form, on a set of their own in the station's seven
