@@ -49,10 +49,13 @@ void ZirvanMovement::pursue() {
     Wandering::showMove();
 
     const Vec3 feeler = spot + axes::up * (body ? feelerHeight : 0);
-    const auto hit = service<Physics>().raycast(feeler, ahead, feelerLength);
+    Physics& physics = service<Physics>();
+    const auto hit = physics.raycast(feeler, ahead, feelerLength);
     if (!hit) return;
-    if (hit->object->hasTag("Ground")) {
-        transform().setPosition(spot + axes::up + axes::forward);
+    // Ground one unit high is a step, to be climbed along the way it faces. Ground higher than that
+    // is a wall, which it would otherwise climb into.
+    if (hit->object->hasTag("Ground") && !physics.raycast(feeler + axes::up, ahead, feelerLength)) {
+        transform().setPosition(spot + axes::up + ahead);
     } else {
         move = false;
     }

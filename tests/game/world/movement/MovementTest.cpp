@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+
 #include "animation/Animator.h"
 #include "audio/Audio.h"
 #include "input/Input.h"
@@ -107,16 +112,42 @@ TEST_F(MovementTest, WanderersKeepToTheirModeAndRange) {
     EXPECT_EQ(positionOf("Bird").y, 5);
 }
 
-TEST_F(MovementTest, FollowerClimbsGroundStopsAtOtherThingsAndKeepsItsDistance) {
-    build(R"(
-- {name: Goal, at: [0, 0.5, 12]}
-- {name: Pet, at: [0, 0.5, 0], ZirvanMovement: {speed: 3, follow: true, P: Goal}}
-- {name: Crate, at: [0, 0.5, 3], BoxCollider: {}})");
+TEST_F(MovementTest, FollowerClimbsStepsOfGroundStopsAtOtherThingsAndKeepsItsDistance) {
+    // Followers side by side, each with its goal 12 units away in another direction and a crate
+    // square across the way.
+    const std::array headings{Vec3{0, 0, 1}, Vec3{0, 0, -1}, Vec3{1, 0, 0},
+                              glm::normalize(Vec3{-1, 0, -1})};
+    std::string scene;
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        const Vec3 start{-60.F + 40.F * static_cast<float>(i), 0.5F, 0};
+        const auto spot = [&](float along) {
+            const Vec3 at = start + headings[i] * along;
+            return fmt::format("[{}, {}, {}]", at.x, at.y, at.z);
+        };
+        scene += fmt::format(R"(
+- {{name: Goal{0}, at: {1}}}
+- {{name: Pet{0}, at: {2}, ZirvanMovement: {{speed: 3, follow: true, P: Goal{0}}}}}
+- {{name: Crate{0}, at: {3}, turn: {4}, BoxCollider: {{}}}})",
+                             i, spot(12), spot(0), spot(3),
+                             glm::degrees(std::atan2(headings[i].x, headings[i].z)));
+    }
+    build(scene + R"(
+- {name: Far, at: [0, 0.5, 42]}
+- {name: Climber, at: [0, 0.5, 30], ZirvanMovement: {speed: 3, follow: true, P: Far}}
+- {name: Wall, tag: Ground, at: [0, 1, 33], BoxCollider: {size: [1, 2, 1]}})");
+    const auto expectPets = [&](float along, float height) {
+        for (std::size_t i = 0; i < headings.size(); ++i) {
+            const Vec3 start{-60.F + 40.F * static_cast<float>(i), height, 0};
+            EXPECT_THAT(positionOf(fmt::format("Pet{}", i)), IsAbout(start + headings[i] * along))
+                << i;
+        }
+    };
     wait(3);
-    EXPECT_THAT(positionOf("Pet"), IsAbout(Vec3{0, 0.5F, 1.52F}));
-    at("Crate").tag = "Ground";
+    expectPets(1.52F, 0.5F);
+    for (std::size_t i = 0; i < headings.size(); ++i) at(fmt::format("Crate{}", i)).tag = "Ground";
     wait(4);
-    EXPECT_THAT(positionOf("Pet"), IsAbout(Vec3{0, 1.5F, 9.2F}));
+    expectPets(9.2F, 1.5F);
+    EXPECT_THAT(positionOf("Climber"), IsAbout(Vec3{0, 0.5F, 31.52F})) << "a wall is no step";
 }
 
 TEST_F(MovementTest, SwimmerSteersForTwoSecondsOfEveryFive) {
