@@ -86,6 +86,24 @@ void measureBattle(benchmark::State& state, BenchGame& game, const std::string& 
     reportSteadyView(state, game);
 }
 
+/// The sandbox after ten minutes of a ball every 0.4 s: the logic of a frame, and the balls about.
+void measureThrowing(benchmark::State& state, BenchGame& game) {
+    constexpr int throwsAMinute = 150;
+    constexpr int framesAThrow = 24;  // The tap takes one more.
+    const auto throwFor = [&](int minutes) {
+        for (int ball = 0; ball < minutes * throwsAMinute; ++ball) {
+            game.tap("Hud/Throw");
+            game.wait(framesAThrow * Driver::frameLength);
+        }
+    };
+    enterScene(game, "Brikvale");
+    throwFor(10);
+    const FrameCost logic = costOf([&] { throwFor(1); });
+    state.counters["logicMicroseconds"] =
+        1000 * logic.mainThread / (throwsAMinute * (framesAThrow + 1));
+    state.counters["balls"] = static_cast<double>(game.find("Capsora").size());
+}
+
 /// Ten scene changes and a hundred battles.
 void playRound(BenchGame& game) {
     for (const char* scene : {"One", "Tutorial", "Brikvale", "VdrlDrag", "One", "Outside5",
@@ -149,6 +167,7 @@ int main(int argc, char** argv) {
           "VandrelTower", "RockGym", "WaterGym", "GrassGym"}) {
         enter("battle/" + place, measureBattle, place);
     }
+    enter("sandbox/throwing", measureThrowing);
     enter("growth", measureGrowth);
 
     benchmark::Initialize(&argc, argv);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "support/PlayTest.h"
 
 namespace tessaroon {
@@ -40,9 +42,26 @@ TEST_F(SandboxTest, BallsHitWhatIsAimedAtAndKeepItOrLetItGo) {
     }
     EXPECT_GT(escapes, 0) << "this seed no longer shows an escape";
     EXPECT_TRUE(shows("You caught Jafark!") && shows("1 / 14"));
+    EXPECT_EQ(balls(), 1);
     game->wait(10);
     EXPECT_FALSE(there(prey));
-    EXPECT_EQ(balls(), 1);
+    EXPECT_EQ(balls(), 0);
+}
+
+TEST_F(SandboxTest, ThrownBallsGoAwaySoThatTheyNeverPileUp) {
+    // A minute of throwing, now and then in another direction.
+    constexpr int throws = 150;
+    std::size_t most = 0;
+    for (int turn = 0; turn < throws; ++turn) {
+        game->look({turn % 20 == 0 ? 60 : 0, 0});
+        press("Throw");
+        game->wait(0.4);
+        most = std::max(most, balls());
+    }
+    EXPECT_GT(most, 3);
+    EXPECT_LT(most, throws / 3);
+    game->wait(30);
+    EXPECT_EQ(balls(), 0);
 }
 
 TEST_F(SandboxTest, OnlyTheGreatBallIsThrownAndTheCompanionIsSpared) {

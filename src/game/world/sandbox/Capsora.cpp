@@ -13,6 +13,11 @@ namespace tessaroon {
 namespace {
 
 constexpr float hopSpeed = 4;  ///< After a hit, so that the ball lands where the creature stood.
+/// Below this speed a ball lies still.
+constexpr float stillSpeed = 0.2F;
+constexpr float settledLife = 2;
+/// Of a ball that never settles, such as one that rolls down a slope into the lake.
+constexpr float longestLife = 20;
 
 }  // namespace
 
@@ -50,11 +55,20 @@ void Capsora::Rate(int v, int CaptureChance) {
         start(Capture(*holds ? 1 : 0));
 }
 
+void Capsora::onFrame() {
+    const bool still = glm::length(object().get<Body>()->velocity) < stillSpeed;
+    settled = still ? settled + deltaTime() : 0;
+    thrownFor += deltaTime();
+    if (deciding == 0 && (settled >= settledLife || thrownFor >= longestLife)) object().destroy();
+}
+
 Routine Capsora::Capture(int i) {
     const bool holds = i == 1 || object().name == "Zelquor";
     const Handle<Object> rolledFor = CapturedZRV;
     ParticlePrefab->setActive(true);
+    ++deciding;
     co_await 3s;
+    --deciding;
     ParticlePrefab->setActive(false);
     if (holds) {
         show(caughtEffect, object());
