@@ -25,7 +25,7 @@ void showMember(const Object& card, const std::string& species) {
     partOf<Text>(card, "Name").text = species;
     partOf<Text>(card, "Level").text =
         species.empty() ? "" : fmt::format("Level {}", record.level());
-    partOf<Image>(card, "Fill").fill = std::clamp(record.health() / maximum, 0.0F, 1.0F);
+    partOf<Image>(card, "Fill").fill = std::clamp(record.fightingHealth() / maximum, 0.0F, 1.0F);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void SwitchPanel::Check() {
     const Party& party = p->Slot;
     for (size_t slot = 0; slot < partySize; ++slot) {
         const SpeciesRecord record(party[slot]);
-        t[slot]->text = fmt::format("{:.7g}/{}", record.health(), record.maxHealth());
+        t[slot]->text = fmt::format("{:.7g}/{}", record.fightingHealth(), record.maxHealth());
         showMember(b[slot]->object(), party[slot]);
     }
 }
@@ -63,11 +63,10 @@ void SwitchPanel::CheckAvailability() {
     for (size_t slot = 0; slot < partySize; ++slot) {
         const SpeciesRecord record(party[slot]);
         const bool empty = party[slot].empty();
-        const bool noHealthSaved = record.health() == 0;
-        if (empty || noHealthSaved) t[slot]->text = "--";
+        if (empty) t[slot]->text = "--";
         if (record.fainted()) t[slot]->text = "Fainted";
-        // One without saved health keeps the party from losing, so a forced switch must offer it.
-        b[slot]->interactable = !empty && !record.fainted() && (forced || !noHealthSaved);
+        // One without saved health is at full health, as it fights.
+        b[slot]->interactable = !empty && !record.fainted();
     }
 }
 

@@ -31,6 +31,11 @@ int SpeciesRecord::maxHealth() const {
     return ZirvanStats::MaxHealth(species, level());
 }
 
+float SpeciesRecord::fightingHealth() const {
+    const float saved = health();
+    return saved == 0 ? static_cast<float>(maxHealth()) : saved;
+}
+
 float SpeciesRecord::experience() const {
     return SecurePrefs::getFloat(species + "CURXP");
 }

@@ -26,6 +26,8 @@ public:
     bool fainted() const { return health() == FaintedHealth; }
     /// The maximum at the saved level.
     int maxHealth() const;
+    /// What it goes into battle with: the saved health, or the maximum while none is saved.
+    float fightingHealth() const;
     void heal() const { setHealth(static_cast<float>(maxHealth())); }
 
     /// Toward the next level.

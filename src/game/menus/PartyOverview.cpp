@@ -21,7 +21,7 @@ void showMember(const Object& card, const Species& species) {
     const std::string name(species.name);
     const SpeciesRecord record(name);
     const auto most = static_cast<float>(record.maxHealth());
-    const float health = record.health() == 0 ? most : std::clamp(record.health(), 0.0F, most);
+    const float health = std::clamp(record.fightingHealth(), 0.0F, most);
 
     partOf<Image>(card, "Icon").sprite = speciesIcon(name);
     partOf<Image>(card, "Element").sprite = elementIcon(species.types.first);

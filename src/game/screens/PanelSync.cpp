@@ -73,8 +73,8 @@ void PanelSync::CheckHealth() {
             continue;
         }
         const SpeciesRecord record(p->Slot.at(i));
-        label.text =
-            fmt::format("{:g}/{}", record.fainted() ? 0 : record.health(), record.maxHealth());
+        label.text = fmt::format("{:g}/{}", record.fainted() ? 0 : record.fightingHealth(),
+                                 record.maxHealth());
         label.color = record.fainted() ? colors::red : colors::white;
     }
 }

@@ -1,8 +1,15 @@
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "battle/CurrentHealth.h"
+#include "battle/SwitchPanel.h"
+#include "core/Labels.h"
 #include "creatures/SpeciesRecord.h"
 #include "support/BattleTest.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
 
 namespace tessaroon {
 namespace {
@@ -28,6 +35,11 @@ TEST_F(BattleTest, AFaintedLeadIsReplacedEvenByOneWithoutSavedHealth) {
     game->set("secure", "JawubekHealth", FaintedHealth);
     game->set("secure", "ZeveHealth", 0.0F);
     meet({"Vigek", 2});
+    // Its card shows the health that it fights with.
+    await("the switch", [&] { return button("UIHolder.SwitchZirvan(Slot2)").has_value(); });
+    const SwitchPanel& panel = the<SwitchPanel>();
+    EXPECT_EQ(panel.t[1]->text, fmt::format("{0}/{0}", SpeciesRecord("Zeve").maxHealth()));
+    EXPECT_EQ(partOf<Image>(panel.b[1]->object(), "Fill").fill, 1);
     battler().switchTo(2);
     EXPECT_EQ(enemyMoves(), 1);
     EXPECT_THAT(fighters(), testing::UnorderedElementsAre("Zeve", "Vigek"));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "Services.h"
@@ -9,9 +11,11 @@
 #include "creatures/SpeciesRecord.h"
 #include "render/Camera.h"
 #include "render/Model.h"
+#include "screens/PanelSync.h"
 #include "support/StoryWorldTest.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/Text.h"
 
 namespace tessaroon {
 namespace {
@@ -47,6 +51,10 @@ TEST_F(StoryWorldTest, StorageKeepsThePartyWithoutGapsOrTwins) {
     enter();
     press("Party");
     game->wait(0.5);
+    // Jawubek has no saved health, which is full health.
+    const PanelSync& panel = the<PanelSync>();
+    EXPECT_EQ(panel.HText[0]->text, fmt::format("{0}/{0}", SpeciesRecord("Jawubek").maxHealth()));
+    EXPECT_EQ(panel.HText[1]->text, fmt::format("0/{}", SpeciesRecord("Vigek").maxHealth()));
     press("PanelSync.ChangeCurrentZRV(2)");
     goThroughDoorTo("CenterSpot");
     game->walk(findWith("TriggerMessage", "Message", "LogOn").path);
