@@ -1,6 +1,5 @@
 #include "screens/ShopPanel.h"
 
-#include "core/Catalogue.h"
 #include "core/IAP.h"
 #include "core/UIHolder.h"
 #include "scene/Scene.h"
@@ -11,10 +10,10 @@ namespace tessaroon {
 
 std::vector<ShopPanel::Product> ShopPanel::products() const {
     return {
-        {"Potion", "potion", potionBttn},
-        {"Super Potion", "superpotion", superBttn},
-        {"ePotion", "extremepotion", extremepotionBttn},
-        {"mxPotion", "maxpotion", maxPotionBttn},
+        {"Potion", "potion", 5, potionBttn},
+        {"Super Potion", "superpotion", 10, superBttn},
+        {"ePotion", "extremepotion", 50, extremepotionBttn},
+        {"mxPotion", "maxpotion", 100, maxPotionBttn},
     };
 }
 
@@ -22,7 +21,7 @@ void ShopPanel::Check() {
     const int gold = IAP::Currency("gold");
     goldTxt->text = std::to_string(gold);
     for (const Product& product : products())
-        product.button->interactable = gold >= priceOf(product.item);
+        product.button->interactable = gold >= product.threshold;
     if (const Handle<UIHolder> ui = scene().find<UIHolder>()) ui->UpdateMarketScreen();
 }
 

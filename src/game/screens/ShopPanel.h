@@ -26,6 +26,7 @@ protected:
     struct Product {
         const char* label;  ///< What its button passes to Buy.
         const char* item;
+        int threshold;  ///< The gold from which its button is enabled, whatever the price.
         Handle<Button> button;
     };
 

@@ -26,13 +26,13 @@ void Updater::describe(Schema<Updater>& schema) {
 
 std::vector<ShopPanel::Product> Updater::products() const {
     std::vector<Product> all{
-        {"Capsora", "capsora", capsoraBttn},
-        {"Great Ball", "greatball", greatballBttn},
-        {"Super Ball", "superball", superballBttn},
-        {"Extreme Ball", "extremeball", extremeballBttn},
-        {"Repel", "repel", repelBttn},
-        {"SRepel", "srepel", SRepelBttn},
-        {"QRepel", "qrepel", QRepelBttn},
+        {"Capsora", "capsora", 5, capsoraBttn},
+        {"Great Ball", "greatball", 10, greatballBttn},
+        {"Super Ball", "superball", 200, superballBttn},
+        {"Extreme Ball", "extremeball", 200, extremeballBttn},
+        {"Repel", "repel", 10, repelBttn},
+        {"SRepel", "srepel", 10, SRepelBttn},
+        {"QRepel", "qrepel", 100, QRepelBttn},
     };
     for (const Product& potion : ShopPanel::products()) all.push_back(potion);
     return all;

@@ -4,6 +4,7 @@
 
 #include "Services.h"
 #include "animation/Animator.h"
+#include "battle/BattleUpdater.h"
 #include "core/Catalogue.h"
 #include "core/Manager.h"
 #include "core/UIHolder.h"
@@ -12,6 +13,7 @@
 #include "render/Camera.h"
 #include "render/Model.h"
 #include "screens/PanelSync.h"
+#include "screens/Updater.h"
 #include "support/StoryWorldTest.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -28,6 +30,7 @@ TEST_F(StoryWorldTest, TheMartSellsEverythingAtThePriceOnItsButton) {
     await("the mart", [&] { return button("Updater.Buy(Potion)").has_value(); });
     for (const CatalogueItem& item : catalogue) {
         const std::string id(item.id);
+        if (id == "freepotion") continue;  // A gift of the inventory, not of the mart.
         press(id.ends_with("repel") ? "Updater.Switch(2)" : "Updater.Switch(1)");
         const float before = number("wallet", id);
         for (const GameState::Button& offer : game->state().buttons) {
@@ -42,6 +45,57 @@ TEST_F(StoryWorldTest, TheMartSellsEverythingAtThePriceOnItsButton) {
     press("Manager.PromptOff()");
     awaitText("Have a great day");
     EXPECT_TRUE(game->canMove());
+}
+
+TEST_F(StoryWorldTest, ShopsEnableEachItemFromItsOwnStepOfGoldWhateverItsPrice) {
+    enter();
+    Updater& mart = *scene().findAll<Updater>(Scene::Among::All).front();
+    BattleUpdater& potions = *scene().findAll<BattleUpdater>(Scene::Among::All).front();
+    const std::vector<std::pair<const char*, Handle<Button>>> buttons{
+        {"capsora", mart.capsoraBttn},
+        {"potion", mart.potionBttn},
+        {"greatball", mart.greatballBttn},
+        {"superpotion", mart.superBttn},
+        {"repel", mart.repelBttn},
+        {"srepel", mart.SRepelBttn},
+        {"extremepotion", mart.extremepotionBttn},
+        {"maxpotion", mart.maxPotionBttn},
+        {"qrepel", mart.QRepelBttn},
+        {"superball", mart.superballBttn},
+        {"extremeball", mart.extremeballBttn},
+        {"shop potion", potions.potionBttn},
+        {"shop superpotion", potions.superBttn},
+        {"shop extremepotion", potions.extremepotionBttn},
+        {"shop maxpotion", potions.maxPotionBttn},
+    };
+    // What each amount of gold enables.
+    const std::vector<std::pair<int, std::set<std::string>>> steps{
+        {4, {}},
+        {5, {"capsora", "potion", "shop potion"}},
+        {10,
+         {"capsora", "potion", "greatball", "superpotion", "repel", "srepel", "shop potion",
+          "shop superpotion"}},
+        {50,
+         {"capsora", "potion", "greatball", "superpotion", "repel", "srepel", "extremepotion",
+          "shop potion", "shop superpotion", "shop extremepotion"}},
+        {150,
+         {"capsora", "potion", "greatball", "superpotion", "repel", "srepel", "extremepotion",
+          "maxpotion", "qrepel", "shop potion", "shop superpotion", "shop extremepotion",
+          "shop maxpotion"}},
+    };
+    for (const auto& [gold, enabled] : steps) {
+        game->set("wallet", "gold", gold);
+        mart.Check();
+        potions.Check();
+        std::set<std::string> found;
+        for (const auto& [name, button] : buttons) {
+            if (button->interactable) found.emplace(name);
+        }
+        EXPECT_EQ(found, enabled) << gold << " gold";
+    }
+    game->set("wallet", "gold", 200);
+    mart.Check();
+    for (const auto& [name, button] : buttons) EXPECT_TRUE(button->interactable) << name;
 }
 
 TEST_F(StoryWorldTest, StorageKeepsThePartyWithoutGapsOrTwins) {
