@@ -51,8 +51,9 @@ void IAP::SetPlayerData(std::string_view item, int amountToSet) {
 }
 
 void IAP::Buy(std::string_view item) {
-    if (const auto price = priceOf(item)) {
-        services().wallet.buy(item, *price);
+    if (const CatalogueItem* sold = findItem(item)) {
+        if (sold->limit && GetDataInt(item) >= *sold->limit) return;
+        services().wallet.buy(item, sold->price);
     } else {
         Context::current().log.error(fmt::format("the catalogue has no item \"{}\"", item));
     }

@@ -126,12 +126,17 @@ void InventoryUI::ChangeItem(const Handle<Button>& b) {
 }
 
 void InventoryUI::BBuy() {
-    if (!priceOf(curIAP)) return;
+    const CatalogueItem* item = findItem(curIAP);
+    if (!item) return;
     const int before = IAP::GetDataInt(curIAP);
     IAP::Buy(curIAP);
-    const bool bought = IAP::GetDataInt(curIAP) > before;
-    if (bought) object().get<AudioSource>()->playOnce(paid);
-    animate(bought ? "IMGScale" : "Short");
+    if (IAP::GetDataInt(curIAP) > before) {
+        object().get<AudioSource>()->playOnce(paid);
+        return animate("IMGScale");
+    }
+    const bool held = item->limit && before >= *item->limit;
+    partOf<Text>(*PopUp, "Words").text = held ? "You have one already!" : "Not enough gold!";
+    animate("Short");
 }
 
 void InventoryUI::animate(std::string_view state) const {

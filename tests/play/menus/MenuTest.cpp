@@ -150,6 +150,16 @@ TEST_F(Menu, SellsEveryItemAtThePriceShown) {
         awaitText("Not enough gold!");
         EXPECT_EQ(wallet(std::string(catalogue.at(i).id)), 1);
     }
+    // The free potion is for the asking, once; the advert has a button of its own.
+    press("Free");
+    EXPECT_TRUE(shows("Restores health by 50 points."));
+    press("Buy");
+    EXPECT_EQ(wallet("freepotion"), 1);
+    EXPECT_EQ(wallet("gold"), 0);
+    press("Buy");
+    awaitText("You have one already!");
+    EXPECT_EQ(wallet("freepotion"), 1);
+    EXPECT_FALSE(shows("Watch a short video"));
     press("InventoryUI.Potion()");
     press("Watch");
     watchAdvert();
