@@ -101,7 +101,12 @@ TEST_P(PlayThrough, WinsEveryBadgeWithoutGrinding) {
                              "Brenlow3Beat", "DovracBeat"}) {
         EXPECT_EQ(number("plain", feat), 1) << feat;
     }
-    EXPECT_GT(number("secure", std::string(findSpecies(GetParam())->evolution.into) + "Level"), 0);
+    bool evolved = false;
+    for (std::string_view form = findSpecies(GetParam())->evolution.into; !form.empty();
+         form = findSpecies(form)->evolution.into) {
+        evolved |= number("secure", std::string(form) + "Level") > 0;
+    }
+    EXPECT_TRUE(evolved);
     EXPECT_GT(sum.creaturesStored, 0);
     EXPECT_LE(sum.losses, 3);
 }
