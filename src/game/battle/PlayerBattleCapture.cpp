@@ -18,7 +18,6 @@ Routine Player_Story::ThrowBall(BallKind kind) {
     bp->object().setActive(false);
     ML->announce("Threw " + type);
     const bool caught = Chance(kind);
-    IAP::AddPlayerData(kind.counter, -1);
     Object& ball = PH->capsoraAnim->object();
     ball.setActive(true);
     ball.send("ChangeBall", type);
@@ -30,12 +29,15 @@ Routine Player_Story::ThrowBall(BallKind kind) {
         co_await 4.6s;
         ML->clearMessage();
         bp->guide("WooHoo!, you captured a Vandra Monster!");
+        // The ball is spent in the frame that stores the creature, so that both are saved together.
+        IAP::AddPlayerData(kind.counter, -1);
         ProcessCapture();
         co_await 1.5s;
         start(Ran());
     } else {
         co_await kind.struggle;
         PH->capsoraAnim->play("BreakFree");
+        IAP::AddPlayerData(kind.counter, -1);
         E->enemyCH->CheckBodyActive();
         ML->announce("Aargh, maybe next time");
         co_await 1s;

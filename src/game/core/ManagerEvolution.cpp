@@ -73,15 +73,16 @@ void Manager::CheckEvolution(int slot) {
 }
 
 Routine Manager::Evolve(std::string ZRV, int slot) {
-    IAP::Add("Diamonds", -diamondsPerEvolution);
-    showBalance(*ui->goldText, "Gold");
-    showBalance(*ui->DiamondsTxt, "Diamonds");
     ui->evoPanel->setActive(false);
     LJoystick->setActive(false);
     startFadeToBlack(*ui->blk, 1s);
     const std::string earlier = p->Slot.at(slot - 1);
     co_await showEvolution(earlier, ZRV);
 
+    // The price and the new form are written in one frame, and so saved together.
+    IAP::Add("Diamonds", -diamondsPerEvolution);
+    showBalance(*ui->goldText, "Gold");
+    showBalance(*ui->DiamondsTxt, "Diamonds");
     const SpeciesRecord evolved(ZRV);
     evolved.setLevel(SpeciesRecord(earlier).level());
     evolved.heal();

@@ -1,5 +1,6 @@
 #include "battle/CurrentHealth.h"
 #include "support/BattleTest.h"
+#include "support/SaveSnapshots.h"
 #include "world/WildZirvanTrigger.h"
 
 namespace tessaroon {
@@ -45,9 +46,19 @@ TEST_F(BattleTest, ACaughtCreatureFightsLater) {
     leaveByRunning();
 
     meet({"Habeth", 12});
+    const SaveSnapshots kills(*game);
     battler().useItem("UseBall(Extreme Capsora)");
     awaitText("WooHoo!, you captured a Vandra Monster!");
     EXPECT_FALSE(battler().awaitTurn());
+    // A kill at any moment leaves the ball spent and the creature stored, or neither.
+    int caughtIn = 0;
+    kills.forEach([&](SavedData& saved) {
+        const bool caught = saved.secure.getInt("HabethLevel") == 12;
+        caughtIn += caught ? 1 : 0;
+        EXPECT_EQ(saved.wallet.getInt("extremeball"), caught ? 1 : 2);
+        EXPECT_EQ(saved.secure.getString("Slot2"), caught ? "Habeth" : "");
+    });
+    EXPECT_GT(caughtIn, 0);
     EXPECT_EQ(number("wallet", "capsora"), 0);
     EXPECT_EQ(number("wallet", "extremeball"), 1);
     EXPECT_EQ(text("secure", "Slot2"), "Habeth");

@@ -14,6 +14,7 @@
 #include "render/Model.h"
 #include "screens/PanelSync.h"
 #include "screens/Updater.h"
+#include "support/SaveSnapshots.h"
 #include "support/StoryWorldTest.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -165,9 +166,20 @@ TEST_F(StoryWorldTest, EvolutionNeedsDiamondsALevelAndANewForm) {
         EXPECT_FALSE(button("Manager.CheckEvolution(" + slot + ")")) << slot;
     }
     EXPECT_EQ(the<UIHolder>().evolveBttn[1]->object().get<Image>()->sprite.name, "model:Zeve");
+    const SaveSnapshots kills(*game);
     press("Manager.CheckEvolution(1)");
     awaitText("evolved!");
     awaitControl();
+    // A kill at any moment leaves the price and the new form both saved, or neither.
+    int evolvedIn = 0;
+    kills.forEach([&](SavedData& saved) {
+        const bool evolved = saved.secure.getString("Slot1") == "Grivoves";
+        evolvedIn += evolved ? 1 : 0;
+        EXPECT_EQ(saved.wallet.getInt("diamonds"), evolved ? 10 : 20);
+        EXPECT_EQ(saved.secure.getInt("GrivovesLevel"), evolved ? 16 : 0);
+        EXPECT_EQ(saved.secure.getInt("JawubekLevel"), evolved ? 0 : 16);
+    });
+    EXPECT_GT(evolvedIn, 0);
     EXPECT_EQ(text("secure", "Slot1"), "Grivoves");
     EXPECT_EQ(player().currentZirvan, "Grivoves");
     EXPECT_EQ(number("secure", "GrivovesLevel"), 16);
