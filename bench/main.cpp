@@ -7,6 +7,7 @@
 
 #include "BenchGame.h"
 #include "Measure.h"
+#include "Saving.h"
 #include "Views.h"
 #include "base/Content.h"
 #include "creatures/Species.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
     }
     enter("sandbox/throwing", measureThrowing);
     enter("growth", measureGrowth);
+    benchmark::RegisterBenchmark("save/commit", measureCommits)->Iterations(1);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

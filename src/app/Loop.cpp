@@ -1,10 +1,16 @@
 #include "Loop.h"
 
+#include <SDL_messagebox.h>
+#include <fmt/core.h>
+
+#include <iostream>
 #include <optional>
 #include <thread>
 
+#include "Services.h"
 #include "Trace.h"
 #include "audio/Audio.h"
+#include "core/SaveNotice.h"
 #include "input/EventPump.h"
 #include "input/Input.h"
 #include "render/Window.h"
@@ -19,9 +25,38 @@ using Elapsed = std::chrono::duration<double>;
 /// After a stall the game falls behind the wall clock instead of leaping ahead.
 constexpr Elapsed longestFrame{0.1};
 
+/// How long the game goes on trying to save once the player has closed it.
+constexpr Elapsed patience{15};
+
+/// Answers what could not be saved before closing, or "" if all was saved. While changes are
+/// unsaved the notice says so, and the game tries again until the player closes it once more.
+std::string saveBeforeClosing(Game& game, Window& window) {
+    Context& context = game.context();
+    Services& services = game.services();
+    services.commit();
+    if (services.unsaved().empty()) return "";
+    SaveNotice::closing(context);
+    context.quitRequested = false;
+    const auto giveUp = Timer::now() + patience;
+    while (Timer::now() < giveUp && pumpEvents(context.service<Input>()) &&
+           !context.quitRequested) {
+        services.commit();
+        if (services.unsaved().empty()) return "";
+        SaveNotice::showIfDue(context);
+        game.engine().draw();
+        window.present();
+        std::this_thread::sleep_for(Elapsed{0.25});
+    }
+    return services.unsaved();
+}
+
 }  // namespace
 
-void playInWindow(const Options& options, const std::string& scene, const std::string& traceFile) {
+void tellInAWindow(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+int playInWindow(const Options& options, const std::string& scene, const std::string& traceFile) {
     Trace trace(traceFile);
     std::optional<Window> window;  // Outlives the game, but opens only once that has started.
     Game game(options.game);
@@ -41,6 +76,14 @@ void playInWindow(const Options& options, const std::string& scene, const std::s
         window->present();
         std::this_thread::sleep_until(now + Elapsed{1.0 / context.clock.targetFrameRate});
     }
+
+    const std::string lost = saveBeforeClosing(game, *window);
+    if (lost.empty()) return 0;
+    const std::string message =
+        fmt::format("Tessaroon closed without saving {}: {}", lost, game.services().saveFailure());
+    std::cerr << message << '\n';
+    tellInAWindow("Tessaroon could not save", message);
+    return 1;
 }
 
 }  // namespace tessaroon

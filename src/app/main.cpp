@@ -1,3 +1,4 @@
+#include <iostream>
 #include <random>
 
 #include "CommandLine.h"
@@ -17,7 +18,13 @@ int main(int argc, char** argv) {
     app.add_option("--trace", traceFile, "Write down the camera's pose in every frame")
         ->type_name("FILE");
     return runProgram(app, argc, argv, [&] {
-        playInWindow(options, scene, traceFile);
-        return 0;
+        try {
+            return playInWindow(options, scene, traceFile);
+        } catch (const std::exception& error) {
+            // Started from a desktop, the player would not see standard error.
+            std::cerr << error.what() << '\n';
+            tellInAWindow("Tessaroon", error.what());
+            return 1;
+        }
     });
 }

@@ -1,5 +1,9 @@
 #include "Services.h"
 
+#include <fmt/format.h>
+
+#include <vector>
+
 namespace tessaroon {
 
 Services::Services(const ServiceOptions& options)
@@ -18,13 +22,36 @@ Services::Services(const ServiceOptions& options)
 void Services::commit() {
     try {
         // The password goes first: a save is of no use without it.
-        if (!settings.stored) folder.create(settings.file, settings.toText());
+        if (!settings.stored || !FileState::at(settings.file).exists) {
+            folder.create(settings.file, settings.toText());
+            if (settings.stored) ++settingsRewrites;
+        }
         settings.stored = true;
         saved.commit();
         failure.clear();
     } catch (const SaveError& error) {
         failure = error.what();
     }
+}
+
+std::string Services::unsaved() {
+    try {
+        saved.settle();
+    } catch (const SaveError& error) {
+        failure = error.what();
+    }
+    std::vector<std::string> parts;
+    for (const auto& [store, count] : saved.unsaved()) {
+        const char* name = store == "wallet"   ? "the wallet"
+                           : store == "secure" ? "the creatures and the party"
+                                               : "the progress";
+        parts.push_back(fmt::format("{} {} to {}", count, count == 1 ? "change" : "changes", name));
+    }
+    if (!settings.stored) parts.emplace_back("the new settings");
+    if (parts.size() < 2) return parts.empty() ? "" : parts.front();
+    const std::string last = parts.back();
+    parts.pop_back();
+    return fmt::format("{} and {}", fmt::join(parts, ", "), last);
 }
 
 }  // namespace tessaroon

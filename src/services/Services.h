@@ -32,8 +32,15 @@ public:
     /// Changes that the disk will not take are kept and tried again with the next.
     void commit();
 
+    /// Waits until the last commit is safe on the disk, and says what is not: for example
+    /// "3 changes to the wallet and 1 to the creatures", or "" if nothing is lost.
+    std::string unsaved();
+
     /// Why the last commit failed, or "" if it did not.
     const std::string& saveFailure() const { return failure; }
+    /// How often the save's files were written anew because something else had removed or
+    /// changed them.
+    int saveRewrites() const { return saved.rewrites() + settingsRewrites; }
 
     SaveFolder folder;
     Settings settings;
@@ -47,6 +54,7 @@ public:
 
 private:
     std::string failure;
+    int settingsRewrites = 0;
 };
 
 }  // namespace tessaroon

@@ -4,6 +4,7 @@
 #include "ContentCheck.h"
 #include "Driver.h"
 #include "Protocol.h"
+#include "Services.h"
 #include "base/Content.h"
 #include "render/Gallery.h"
 #include "render/Window.h"
@@ -35,6 +36,12 @@ int contactSheet(const std::string& file, const std::vector<std::string>& pictur
 int drive(const Options& options) {
     Driver driver(options);
     serveCommands(driver, std::cin, std::cout);
+    Services& services = driver.game().services();
+    services.commit();
+    if (const std::string lost = services.unsaved(); !lost.empty()) {
+        std::cerr << "closed without saving " << lost << ": " << services.saveFailure() << '\n';
+        return 1;
+    }
     return driver.contentIsBroken() ? 1 : 0;
 }
 

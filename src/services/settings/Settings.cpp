@@ -137,14 +137,26 @@ std::string written(const auto* value) {
 }  // namespace
 
 Settings Settings::load(const std::filesystem::path& file) {
-    Settings settings{.file = file, .stored = std::filesystem::exists(file)};
+    constexpr std::size_t largest = 1 << 20;
+    Settings settings{.file = file};
+    std::string text;
+    try {
+        const FileDescriptor opened = openToRead(file);
+        settings.stored = static_cast<bool>(opened);
+        if (opened) text = readAll(opened, largest);
+    } catch (const FileProblem& problem) {
+        throw SaveError(fmt::format(
+            "{}: the settings cannot be read: {}. No file has been changed. Put back the settings "
+            "file that belongs with the save.",
+            file.string(), problem.what()));
+    }
     if (!settings.stored) {
         settings.password = randomHex(passwordBytes);
         settings.salt = randomHex(saltBytes);
         return settings;
     }
     try {
-        read(YAML::LoadFile(file.string()), settings);
+        read(YAML::Load(text), settings);
     } catch (const YAML::Exception& error) {
         const int line = std::max(error.mark.line, 0) + 1;
         throw SaveError(fmt::format("{}:{}: {}", file.string(), line, error.msg));

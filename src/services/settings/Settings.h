@@ -36,7 +36,8 @@ struct Settings {
     std::string flsStorePage;
 
     /// Reads the file, or makes the defaults with a new password and salt if there is none.
-    /// Throws a SaveError that reads "file:line: message" if a setting is malformed.
+    /// Throws a SaveError that reads "file:line: message" if a setting is malformed, and one that
+    /// names the file if it cannot be read at all.
     static Settings load(const std::filesystem::path& file);
 
     /// The text of a file with these settings and their explanations.

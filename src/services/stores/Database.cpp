@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cstring>
+#include <string>
+
 namespace tessaroon {
 
 namespace {
@@ -32,13 +35,10 @@ Database::Row rowOf(sqlite3_stmt* statement) {
 
 Database::Database(const std::string& uri, int flags) : connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    // Without SQLite's own locks and shared memory, a log can be read from a read-only disk.
+    // Without SQLite's own locks and shared memory: the caller keeps others away.
     const int result = sqlite3_open_v2(uri.c_str(), &opened, flags | SQLITE_OPEN_URI, "unix-none");
     connection.reset(opened);
     expect(result == SQLITE_OK);
-    if (flags & SQLITE_OPEN_READONLY) {
-        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    }
     run("PRAGMA locking_mode = EXCLUSIVE");
 }
 
@@ -46,15 +46,27 @@ Database Database::inMemory() {
     return {":memory:", SQLITE_OPEN_READWRITE};
 }
 
-Database Database::forReading(const std::filesystem::path& file) {
-    // SQLite makes a log where there is none, unless it is told that the file never changes.
-    const bool logged = std::filesystem::exists(logOf(file));
-    return {uriOf(file) + (logged ? "" : "?immutable=1"), SQLITE_OPEN_READONLY};
+Database Database::fromImage(std::string_view image) {
+    Database database = inMemory();
+    std::string bytes(image);
+    // The header marks a file in log mode, which a database in memory cannot be.
+    constexpr std::size_t formatAt = 18;
+    if (bytes.size() > formatAt + 1) bytes[formatAt] = bytes[formatAt + 1] = 1;
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size() + 1));
+    if (!copy) throw DatabaseError("out of memory");
+    std::memcpy(copy, bytes.data(), bytes.size());
+    database.expect(sqlite3_deserialize(
+                        database.connection.get(), "main", copy,
+                        static_cast<sqlite3_int64>(bytes.size()),
+                        static_cast<sqlite3_int64>(bytes.size()) + 1,
+                        SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK);
+    return database;
 }
 
 Database Database::forWriting(const std::filesystem::path& file) {
     Database database(uriOf(file), SQLITE_OPEN_READWRITE);
-    database.run("PRAGMA synchronous = NORMAL");
+    // A commit only writes to the log; the checkpoint syncs.
+    database.run("PRAGMA synchronous = OFF");
     database.run("PRAGMA journal_mode = WAL");
     return database;
 }
@@ -81,6 +93,23 @@ std::vector<Database::Row> Database::run(const char* sql,
     return rows;
 }
 
+void Database::checkpoint() {
+    // Syncs the log before its pages go into the file, and the file before the log is emptied.
+    run("PRAGMA synchronous = NORMAL");
+    int logFrames = 0;
+    int copiedFrames = 0;
+    const int result = sqlite3_wal_checkpoint_v2(
+        connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copiedFrames);
+    const std::string failure = result == SQLITE_OK ? "" : sqlite3_errmsg(connection.get());
+    run("PRAGMA synchronous = OFF");
+    if (!failure.empty()) throw DatabaseError(failure);
+    if (logFrames != 0) throw DatabaseError("the log could not be emptied");
+}
+
+void Database::closeAsIs() {
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
 std::string Database::image() {
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
@@ -90,7 +119,10 @@ std::string Database::image() {
 }
 
 void Database::expect(bool success) const {
-    if (!success) throw DatabaseError(sqlite3_errmsg(connection.get()));
+    if (success) return;
+    const int error = sqlite3_system_errno(connection.get());
+    const std::string said = sqlite3_errmsg(connection.get());
+    throw DatabaseError(error == 0 ? said : fmt::format("{} ({})", said, std::strerror(error)));
 }
 
 }  // namespace tessaroon

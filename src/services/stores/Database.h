@@ -25,8 +25,9 @@ public:
     using Row = std::vector<std::string>;
 
     static Database inMemory();
-    /// Changes nothing on the disk, whatever it finds there.
-    static Database forReading(const std::filesystem::path& file);
+    /// A database in memory that starts as a copy of the bytes of a file.
+    static Database fromImage(std::string_view image);
+    /// Keeps its latest transactions in a log beside the file until `checkpoint`.
     static Database forWriting(const std::filesystem::path& file);
 
     /// The file beside a database that holds its latest transactions while it is open.
@@ -34,6 +35,12 @@ public:
 
     /// Runs one statement, with a parameter for each "?", and answers its rows.
     std::vector<Row> run(const char* sql, std::initializer_list<std::string_view> parameters = {});
+
+    /// Copies the log into the file, syncing both, and empties the log.
+    void checkpoint();
+
+    /// Closing will leave the log and the file as they are, whatever their paths now lead to.
+    void closeAsIs();
 
     /// The bytes of a file that holds this database.
     std::string image();

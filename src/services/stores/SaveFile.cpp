@@ -2,44 +2,159 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+
 #include "stores/Cipher.h"
-#include "system/SaveFolder.h"
+#include "stores/LogReplay.h"
 
 namespace tessaroon {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+/// A save is small; anything near this is not one, and is not read into memory.
+constexpr std::size_t largestFile = std::size_t{256} << 20U;
+
+/// The store of the rows that belong to the file itself, not to the game.
+constexpr std::string_view fileStore = "file";
+
+/// Counts the commits, so that a log older than its file is told.
+SaveFile::Key commitCount() {
+    return {std::string(fileStore), "commits"};
+}
+
 std::uint64_t checksumOf(const SaveFile::Key& key, const std::string& value) {
     return checksum(key.first + '\0' + key.second + '\0' + value);
+}
+
+std::uint64_t commitsIn(const SaveFile::Rows& rows) {
+    const auto found = rows.find(commitCount());
+    std::uint64_t count = 0;
+    if (found != rows.end()) {
+        std::from_chars(found->second.data(), found->second.data() + found->second.size(), count);
+    }
+    return count;
+}
+
+/// Whether a log could have been written on top of the file that held `before`. The file's own
+/// rows are written once, when the save is made, apart from the count of commits, which grows.
+bool couldFollow(const SaveFile::Rows& before, const SaveFile::Rows& after) {
+    for (const auto& [key, value] : before) {
+        if (key.first != fileStore || key == commitCount()) continue;
+        const auto found = after.find(key);
+        if (found == after.end() || found->second != value) return false;
+    }
+    return commitsIn(after) >= commitsIn(before);
 }
 
 }  // namespace
 
 SaveFile::SaveFile(SaveFolder& saveFolder)
-    : folder(saveFolder), file(folder.path() / "save.db"), onDisk(std::filesystem::exists(file)) {
-    if (!onDisk) return;
-    // SQLite would take an empty file for a new database and delete its log.
-    if (std::filesystem::is_empty(file)) failAsDamaged("it is empty");
+    : folder(saveFolder), file(folder.path() / "save.db"), log(Database::logOf(file)) {
+    read();
+}
+
+SaveFile::~SaveFile() {
     try {
-        read();
-    } catch (const DatabaseError& error) {
-        failAsDamaged(error.what());
+        settle();
+    } catch (const SaveError&) {
+        return;  // The log keeps what the file lacks.
     }
+    // Closing empties the log and removes it, unless its path now leads elsewhere.
+    if (writer && !untouched()) writer->closeAsIs();
 }
 
 void SaveFile::read() {
+    std::string image;
+    std::string logged;
+    try {
+        claim = openToRead(file);
+        if (!claim) return;
+        if (!lockAlone(claim)) {
+            throw SaveError(fmt::format(
+                "{}: another copy of Tessaroon is already using this save, perhaps through "
+                "another folder. Close it, or choose another folder with --save DIR.",
+                file.string()));
+        }
+        image = readAll(claim, largestFile);
+    } catch (const FileProblem& problem) {
+        failAsDamaged(problem.what());
+    }
+    onDisk = true;
+    // SQLite would take an empty file for a new database and delete its log.
+    if (image.empty()) failAsDamaged("it is empty");
+
+    const auto failAsUnfitting = [&](std::string_view reason) {
+        throw SaveError(fmt::format(
+            "{}: this log of the latest changes to the save {}. No file has been changed. "
+            "Restore the save's folder from a backup, or move this file away to play on with what "
+            "{} holds without it.",
+            log.string(), reason, file.string()));
+    };
+    try {
+        const FileDescriptor logFile = openToRead(log);
+        if (logFile) logged = readAll(logFile, largestFile);
+    } catch (const FileProblem& problem) {
+        failAsUnfitting(fmt::format("cannot be read: {}", problem.what()));
+    }
+    fileState = FileState::at(file);
+    logState = FileState::at(log);
+
+    std::optional<LogReplay> replay;
+    try {
+        replay.emplace(image, logged);
+    } catch (const LogDamage& damage) {
+        failAsUnfitting(fmt::format("is damaged ({})", damage.what()));
+    }
+    std::string fault;
+    Rows rows = load(replay->image, fault);
+    std::string faultAlone = "there is no log";
+    const Rows alone = replay->replayed || replay->mismatched ? load(image, faultAlone) : Rows{};
+    if (replay->mismatched) {
+        if (faultAlone.empty()) failAsUnfitting("does not fit it: it comes from another save");
+        failAsDamaged(faultAlone);
+    }
+    if (!fault.empty()) {
+        if (faultAlone.empty()) {
+            failAsUnfitting("does not fit it: it comes from another save, or is damaged");
+        }
+        failAsDamaged(fault);
+    }
+    if (faultAlone.empty() && !couldFollow(alone, rows)) {
+        failAsUnfitting("comes from another save, or from an older copy of this one");
+    }
+    contents = std::move(rows);
+    sum = 0;
+    for (const auto& [key, value] : contents) sum += checksumOf(key, value);
+}
+
+SaveFile::Rows SaveFile::load(const std::string& image, std::string& fault) const {
     using Answer = std::vector<Database::Row>;
-    Database database = Database::forReading(file);
-    if (database.run("PRAGMA integrity_check(1)") != Answer{{"ok"}}) {
-        failAsDamaged("its tables are broken");
+    Rows rows;
+    try {
+        Database database = Database::fromImage(image);
+        if (database.run("PRAGMA integrity_check(1)") != Answer{{"ok"}}) {
+            fault = "its tables are broken";
+            return {};
+        }
+        std::uint64_t total = 0;
+        for (Database::Row& row : database.run("SELECT store, name, value FROM entries")) {
+            Key key{std::move(row[0]), std::move(row[1])};
+            total += checksumOf(key, row[2]);
+            rows.insert_or_assign(std::move(key), std::move(row[2]));
+        }
+        if (database.run("SELECT sum FROM checksum WHERE id = 1") !=
+            Answer{{std::to_string(total)}}) {
+            fault = "its checksum is wrong";
+            return {};
+        }
+    } catch (const DatabaseError& error) {
+        fault = error.what();
+        return {};
     }
-    for (Database::Row& row : database.run("SELECT store, name, value FROM entries")) {
-        put({std::move(row[0]), std::move(row[1])}, std::move(row[2]));
-    }
-    unwritten.clear();
-    if (database.run("SELECT sum FROM checksum WHERE id = 1") != Answer{{std::to_string(sum)}}) {
-        failAsDamaged("its checksum is wrong");
-    }
+    fault.clear();
+    return rows;
 }
 
 void SaveFile::put(Key key, std::string value) {
@@ -51,37 +166,87 @@ void SaveFile::put(Key key, std::string value) {
 }
 
 void SaveFile::commit() {
-    if (unwritten.empty()) return;
+    using namespace std::chrono_literals;
     try {
-        if (onDisk) {
-            if (!writer) writer = Database::forWriting(file);
-            writeChanges(*writer);
-        } else {
-            create();
+        if (copying.valid()) {
+            if (unwritten.empty() && copying.wait_for(0s) != std::future_status::ready) return;
+            finishCopy();
         }
+        if (unwritten.empty() && !copyDue) return;
+        if (!onDisk || !untouched()) {
+            writeWhole();
+        } else {
+            if (!writer) writer = Database::forWriting(file);
+            if (!unwritten.empty()) {
+                put(commitCount(), std::to_string(commitsIn(contents) + 1));
+                writeChanges(*writer);
+                unwritten.clear();
+                copyDue = true;
+            }
+            startCopy();
+        }
+        noteOwnWrite();
     } catch (const DatabaseError& error) {
-        writer.reset();  // A connection opened on a read-only disk would stay read-only.
+        // A connection opened on a read-only disk would stay read-only.
+        if (writer) writer->closeAsIs();
+        writer.reset();
+        noteOwnWrite();
+        throw SaveError(fmt::format("{}: {}", file.string(), error.what()));
+    } catch (const SaveError&) {
+        noteOwnWrite();
+        throw;
+    }
+}
+
+void SaveFile::settle() {
+    if (!copying.valid()) return;
+    try {
+        finishCopy();
+    } catch (const DatabaseError& error) {
+        if (writer) writer->closeAsIs();
+        writer.reset();
         throw SaveError(fmt::format("{}: {}", file.string(), error.what()));
     }
-    unwritten.clear();
+}
+
+void SaveFile::startCopy() {
+    copying = std::async(std::launch::async, [&database = *writer] { database.checkpoint(); });
+}
+
+void SaveFile::finishCopy() {
+    std::future<void> done = std::move(copying);
+    done.get();
+    copyDue = false;
+    noteOwnWrite();
 }
 
 /// The file appears complete, so one that lacks anything is known to be damaged.
-void SaveFile::create() {
+void SaveFile::writeWhole() {
     Database database = Database::inMemory();
     database.run(
         "CREATE TABLE entries(store, name, value, PRIMARY KEY(store, name)) WITHOUT ROWID");
     database.run("CREATE TABLE checksum(id INTEGER PRIMARY KEY, sum)");
+    put(commitCount(), std::to_string(commitsIn(contents) + 1));
+    for (const auto& [key, value] : contents) unwritten.insert(key);
     writeChanges(database);
 
-    // A log without its database is left from a save that was moved away.
-    folder.claim();
-    std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) {
-        std::filesystem::remove(Database::logOf(file), ignored);
-    }
-    folder.create(file, database.image());
+    const bool replacing = onDisk;
+    if (writer) writer->closeAsIs();
+    writer.reset();
+    // A log without its database is left from a save that was moved away; one beside a file that
+    // is being replaced belongs to that file.
+    claim = folder.replace(file, database.image(), [&] {
+        if (!replacing && fs::exists(file)) {
+            throw SaveError(file.string() + ": made by something else since the game started");
+        }
+        std::error_code failure;
+        fs::remove(log, failure);
+        if (failure) throw SaveError(fmt::format("{}: {}", log.string(), failure.message()));
+    });
     onDisk = true;
+    unwritten.clear();
+    copyDue = false;
+    if (replacing) ++rewritten;
 }
 
 void SaveFile::writeChanges(Database& database) {
@@ -92,6 +257,25 @@ void SaveFile::writeChanges(Database& database) {
     }
     database.run("REPLACE INTO checksum VALUES(1, ?)", {std::to_string(sum)});
     database.run("COMMIT");
+}
+
+bool SaveFile::untouched() const {
+    return FileState::at(file) == fileState && FileState::at(log) == logState &&
+           FileState::of(claim).sameFile(fileState);
+}
+
+void SaveFile::noteOwnWrite() {
+    if (!onDisk) return;
+    fileState = FileState::at(file);
+    logState = FileState::at(log);
+}
+
+std::map<std::string, int> SaveFile::unsaved() const {
+    std::map<std::string, int> counts;
+    for (const Key& key : unwritten) {
+        if (key.first != fileStore) ++counts[key.first];
+    }
+    return counts;
 }
 
 void SaveFile::failAsDamaged(std::string_view reason) const {

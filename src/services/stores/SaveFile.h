@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -9,20 +10,29 @@
 #include <utility>
 
 #include "stores/Database.h"
+#include "system/FileIdentity.h"
+#include "system/SaveFolder.h"
 
 namespace tessaroon {
 
-class SaveFolder;
-
 /// The rows of the save, on the disk and in memory. A checksum over all of them is written with
 /// every transaction, because SQLite does not notice damage to the data itself.
+///
+/// Each commit goes to the log and is at once copied into the file, so that whenever the game is
+/// not in the midst of a commit the file alone holds the whole save, and a log found at the start
+/// holds no more than the commit that was cut short. The log is checked before it is believed.
+/// The copy waits for the disk, so it runs on a thread of its own until the next commit.
 class SaveFile {
 public:
     using Key = std::pair<std::string, std::string>;  ///< The store, and the name within it.
     using Rows = std::map<Key, std::string>;
 
-    /// Reads the save if there is one, and throws a SaveError if it is damaged. Writes nothing.
+    /// Reads the save if there is one, and throws a SaveError if it is damaged or another copy of
+    /// the game has it. Writes nothing.
     explicit SaveFile(SaveFolder& saveFolder);
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+    ~SaveFile();
 
     const std::filesystem::path& path() const { return file; }
     bool exists() const { return onDisk; }
@@ -31,24 +41,46 @@ public:
     void put(Key key, std::string value);
 
     /// Writes what was put as one transaction. If that fails it throws a SaveError and keeps the
-    /// changes for the next call.
+    /// changes for the next call. If something else has removed, replaced or written the files
+    /// since the last commit, it writes the whole save anew in their place.
     void commit();
+    /// Waits until the last commit is copied into the file.
+    void settle();
+
+    /// The changes put and not yet written, counted by store.
+    std::map<std::string, int> unsaved() const;
+    /// How often the whole save has been written anew so far.
+    int rewrites() const { return rewritten; }
 
     /// Throws the SaveError that tells the player what to do about a damaged save.
     [[noreturn]] void failAsDamaged(std::string_view reason) const;
 
 private:
+    struct Reading;
+
     void read();
-    void create();
+    Rows load(const std::string& image, std::string& fault) const;
+    void writeWhole();
+    void startCopy();
+    void finishCopy();
     void writeChanges(Database& database);
+    bool untouched() const;
+    void noteOwnWrite();
 
     SaveFolder& folder;
     std::filesystem::path file;
-    bool onDisk;
+    std::filesystem::path log;
+    bool onDisk = false;
     Rows contents;
     std::uint64_t sum = 0;  ///< Of the checksums of all rows.
     std::set<Key> unwritten;
+    bool copyDue = false;  ///< The log holds a commit that is not yet in the file.
     std::optional<Database> writer;
+    std::future<void> copying;
+    FileDescriptor claim;
+    FileState fileState;
+    FileState logState;
+    int rewritten = 0;
 };
 
 }  // namespace tessaroon

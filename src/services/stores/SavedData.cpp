@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+
 #include "settings/Settings.h"
 #include "system/SaveFolder.h"
 
@@ -21,10 +23,15 @@ std::string joinEntry(const std::string& key, const std::string& value) {
     return std::to_string(key.size()) + ':' + key + value;
 }
 
-std::pair<std::string, std::string> splitEntry(const std::string& entry) {
-    const std::size_t start = entry.find(':') + 1;
-    const std::size_t length = std::stoul(entry);
-    return {entry.substr(start, length), entry.substr(start + length)};
+std::optional<std::pair<std::string, std::string>> splitEntry(std::string_view entry) {
+    std::size_t length = 0;
+    const char* end = entry.data() + entry.size();
+    const auto [colon, error] = std::from_chars(entry.data(), end, length);
+    if (error != std::errc() || colon == end || *colon != ':') return std::nullopt;
+    const std::size_t start = colon + 1 - entry.data();
+    if (length > entry.size() - start) return std::nullopt;
+    return std::pair{std::string(entry.substr(start, length)),
+                     std::string(entry.substr(start + length))};
 }
 
 }  // namespace
@@ -37,7 +44,7 @@ SavedData::SavedData(SaveFolder& folder, const Settings& settings)
     }
     checkPassword(settings);
     for (const auto& [key, bytes] : file.rows()) {
-        if (key != passwordCheck()) restore(key, bytes);
+        if (key.first != passwordCheck().first) restore(key, bytes);
     }
 }
 
@@ -57,7 +64,9 @@ void SavedData::restore(const SaveFile::Key& key, const std::string& bytes) {
     if (store == &secure) {
         const std::optional<std::string> unsealed = cipher.unseal(bytes);
         if (!unsealed) file.failAsDamaged("an encrypted entry has been altered");
-        entry = splitEntry(*unsealed);
+        const auto split = splitEntry(*unsealed);
+        if (!split) file.failAsDamaged("an encrypted entry makes no sense");
+        entry = *split;
     }
     std::optional<StoredValue> value = decodeValue(entry.second);
     if (!store || !value) file.failAsDamaged("an entry makes no sense");

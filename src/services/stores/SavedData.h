@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,13 @@ public:
     /// Saves the changes of all three as one transaction, or throws a SaveError and keeps them for
     /// the next call.
     void commit();
+
+    /// Waits until the last commit is safe on the disk, or throws a SaveError.
+    void settle() { file.settle(); }
+    /// What `commit` has not managed to write, counted by store.
+    std::map<std::string, int> unsaved() const { return file.unsaved(); }
+    /// How often the whole save was written anew because something else had removed or changed it.
+    int rewrites() const { return file.rewrites(); }
 
 private:
     void checkPassword(const Settings& settings);

@@ -79,16 +79,18 @@ TEST_F(AtTheTitle, TheLoadingScreenLoadsItsSceneOrElseTheMenu) {
     EXPECT_THAT(game->context().log.takeErrors(), ElementsAre(HasSubstr("Nowhere")));
 }
 
-TEST_F(AtTheTitle, AFullDiskIsMentionedOnceAndLosesNothing) {
-    for (const bool first : {true, false}) {
+TEST_F(AtTheTitle, AFullDiskIsShownForAsLongAsItLastsEveryTimeAndLosesNothing) {
+    for (int time = 0; time < 2; ++time) {
         std::optional<FullDisk> full(std::in_place);
         IAP::Add("gold", 1);
-        game->wait(1);
+        game->wait(12);
+        EXPECT_TRUE(shows("Not saved"));
         full.reset();
-        EXPECT_EQ(shows("cannot be saved"), first);
-        game->wait(10);
+        game->wait(0.1);
+        EXPECT_FALSE(shows("Not saved"));
     }
-    EXPECT_THAT(game->context().log.takeErrors(), ElementsAre(HasSubstr("save.db")));
+    EXPECT_THAT(game->context().log.takeErrors(),
+                ElementsAre(HasSubstr("save.db"), HasSubstr("save.db")));
     restart();
     EXPECT_EQ(number("wallet", "gold"), 22);
 }

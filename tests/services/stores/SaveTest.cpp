@@ -3,12 +3,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <climits>
+#include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <regex>
 
+#include "SaveFixture.h"
 #include "Services.h"
 #include "support/FullDisk.h"
 #include "support/TempFolder.h"
@@ -21,64 +26,6 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::Pointee;
-
-class Save : public testing::Test {
-protected:
-    Services start() const { return Services({.saveFolder = root}); }
-
-    void playALittle() const {
-        Services services = start();
-        services.saved.plain.set("Name", "Marlowe");
-        services.saved.secure.set("Slot1", "Krufak");
-        services.commit();
-    }
-
-    std::string read(const fs::path& file) const {
-        std::ifstream in(root / file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    std::map<std::string, std::string> files() const {
-        std::map<std::string, std::string> all;
-        for (const auto& file : fs::directory_iterator(root)) {
-            all[file.path().filename()] = read(file);
-        }
-        return all;
-    }
-
-    void edit(const std::string& file, const std::string& pattern, const std::string& with) const {
-        folder.write(file, std::regex_replace(read(file), std::regex(pattern), with));
-    }
-
-    /// The message with which the start is refused, which must leave every file as it was.
-    std::string refusal() const {
-        const auto before = files();
-        try {
-            start();
-        } catch (const SaveError& error) {
-            EXPECT_TRUE(files() == before) << error.what();
-            return error.what();
-        }
-        return "started";
-    }
-
-    /// Runs `work` in a child process and answers its id.
-    template <class Work>
-    static pid_t inChild(Work work) {
-        const pid_t child = fork();
-        if (child == 0) _exit(work());
-        return child;
-    }
-
-    static int exitStatusOf(pid_t child) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        return status;
-    }
-
-    TempFolder folder;
-    const fs::path root = folder.path();
-};
 
 TEST_F(Save, KeepsEveryValueWithItsTypeUnderAnyKey) {
     const std::string hostile[] = {"", "'); DROP TABLE entries; --",
@@ -180,6 +127,65 @@ TEST_F(Save, RefusesASecondCopyWhileTheFirstRuns) {
         EXPECT_THAT(refusal(), HasSubstr("another copy"));
     }
     EXPECT_EQ(refusal(), "started");
+}
+
+TEST_F(Save, RefusesASecondCopyOnTheSameFileThroughAnyLink) {
+    playALittle();
+    const TempFolder other;
+    fs::create_hard_link(root / "save.db", fs::path(other.path()) / "save.db");
+    fs::copy(root / "settings.yaml", fs::path(other.path()) / "settings.yaml");
+    const Services first = start();
+    for (const fs::path& path : {fs::path(other.path()), fs::path(other.path()) / "link"}) {
+        if (path.filename() == "link") fs::create_directory_symlink(root, path);
+        try {
+            Services({.saveFolder = path});
+            ADD_FAILURE() << path << " started";
+        } catch (const SaveError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("another copy"));
+        }
+    }
+}
+
+TEST_F(Save, WritesFilesThatVanishOrAreReplacedBackAtTheNextCommit) {
+    playALittle();
+    const std::string backup = read("save.db");
+    std::optional<Services> running(std::in_place, ServiceOptions{.saveFolder = root});
+    Services& services = *running;
+    const std::vector<std::function<void()>> meddling{
+        [&] { fs::remove_all(root); },
+        [&] { folder.write("save.db", backup); },
+        [&] { fs::remove(root / "settings.yaml"); },
+    };
+    int round = 0;
+    for (const auto& meddle : meddling) {
+        const int rewrites = services.saveRewrites();
+        meddle();
+        services.saved.plain.set("Round", ++round);
+        services.commit();
+        services.unsaved();
+        EXPECT_EQ(services.saveFailure(), "");
+        EXPECT_GT(services.saveRewrites(), rewrites) << round;
+    }
+    const int rewrites = services.saveRewrites();
+    services.saved.plain.set("Round", ++round);
+    services.commit();
+    EXPECT_EQ(services.saveRewrites(), rewrites);
+    running.reset();
+    const Services again = start();
+    EXPECT_EQ(again.saved.plain.getString("Name"), "Marlowe");
+    EXPECT_EQ(again.saved.plain.getInt("Round"), round);
+}
+
+TEST_F(Save, NamesASettingsFileThatIsNoFileAndNeverWaitsForOne) {
+    fs::create_directory(root / "settings.yaml");
+    EXPECT_THAT(refusal(), AllOf(HasSubstr("settings.yaml: "), HasSubstr("folder")));
+    fs::remove(root / "settings.yaml");
+    ASSERT_EQ(mkfifo((root / "settings.yaml").c_str(), 0600), 0);
+    EXPECT_THAT(refusal(), HasSubstr("settings.yaml: "));
+    fs::remove(root / "settings.yaml");
+    folder.write("settings.yaml", "password: a\nsalt: b\n");
+    fs::resize_file(root / "settings.yaml", std::size_t{1} << 21U);
+    EXPECT_THAT(refusal(), AllOf(HasSubstr("settings.yaml: "), HasSubstr("too large")));
 }
 
 TEST_F(Save, PlaysOnWithAFullDiskAndCatchesUp) {
