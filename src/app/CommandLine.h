@@ -3,6 +3,7 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -37,6 +38,8 @@ inline void declareOptions(CLI::App& app, Options& options) {
 /// Parses the command line and runs `body`; whatever goes wrong becomes a message and an exit code.
 template <class Body>
 int runProgram(CLI::App& app, int argc, char** argv, Body body) {
+    // Past a limit on the size of files, writes fail, and the game says so, rather than it dying.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         app.parse(argc, argv);
         return body();

@@ -53,7 +53,20 @@ std::string saveBeforeClosing(Game& game, Window& window) {
 }  // namespace
 
 void tellInAWindow(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // Message boxes do not wrap their lines.
+    constexpr std::size_t width = 72;
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < message.size();) {
+        const std::size_t end = std::min(message.find(' ', at), message.size());
+        if (end - lineStart > width && at > lineStart) {
+            lines.back() = '\n';
+            lineStart = at;
+        }
+        lines.append(message, at, end + 1 - at);
+        at = end + 1;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr);
 }
 
 int playInWindow(const Options& options, const std::string& scene, const std::string& traceFile) {

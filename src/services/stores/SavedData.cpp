@@ -80,6 +80,11 @@ Store* SavedData::named(std::string_view name) {
 }
 
 void SavedData::commit() {
+    stage();
+    file.commit();
+}
+
+void SavedData::stage() {
     for (const char* name : storeNames) {
         Store* store = named(name);
         for (const std::string& key : store->takeChanges()) {
@@ -91,7 +96,6 @@ void SavedData::commit() {
             }
         }
     }
-    file.commit();
 }
 
 }  // namespace tessaroon

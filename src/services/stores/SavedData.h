@@ -31,12 +31,17 @@ public:
 
     /// Waits until the last commit is safe on the disk, or throws a SaveError.
     void settle() { file.settle(); }
-    /// What `commit` has not managed to write, counted by store.
-    std::map<std::string, int> unsaved() const { return file.unsaved(); }
+    /// What has not been written yet, counted by store.
+    std::map<std::string, int> unsaved() {
+        stage();
+        return file.unsaved();
+    }
     /// How often the whole save was written anew because something else had removed or changed it.
     int rewrites() const { return file.rewrites(); }
 
 private:
+    /// Hands the changes of the stores to the file.
+    void stage();
     void checkPassword(const Settings& settings);
     void restore(const SaveFile::Key& key, const std::string& bytes);
 

@@ -138,7 +138,7 @@ TEST_F(Save, RefusesASecondCopyOnTheSameFileThroughAnyLink) {
     for (const fs::path& path : {fs::path(other.path()), fs::path(other.path()) / "link"}) {
         if (path.filename() == "link") fs::create_directory_symlink(root, path);
         try {
-            Services({.saveFolder = path});
+            const Services second({.saveFolder = path});
             ADD_FAILURE() << path << " started";
         } catch (const SaveError& error) {
             EXPECT_THAT(error.what(), HasSubstr("another copy"));
