@@ -108,6 +108,21 @@ TEST_F(Save, RefusesAnotherPasswordOrSaltEvenAfterACrash) {
     EXPECT_EQ(start().saved.plain.getString("Name"), "Marlowe");
 }
 
+TEST_F(Save, RefusesASealedEntryThatMakesNoSense) {
+    playALittle();
+    const Settings settings = Settings::load(root / "settings.yaml");
+    const Cipher cipher(settings.password, settings.salt);
+    for (const char* plain : {"", "Slot1", "x:Slot1", "99:Slot1sKrufak", "-1:a"}) {
+        {
+            SaveFolder saveFolder(root);
+            SaveFile file(saveFolder);
+            file.put({"secure", cipher.disguise("Slot1")}, cipher.seal(plain));
+            file.commit();
+        }
+        EXPECT_THAT(refusal(), HasSubstr("save.db: this save is damaged")) << plain;
+    }
+}
+
 TEST_F(Save, NamesAMalformedSettingWithItsLine) {
     for (const std::string line :
          {"goldReward: lots", "goldReward: -1", "Vursion: 1.5", "failAdvertRequests: 2", "salt: x",
