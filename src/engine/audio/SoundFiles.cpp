@@ -1,10 +1,13 @@
 #include "audio/SoundFiles.h"
 
-#include <SDL_audio.h>
 #include <fmt/core.h>
 
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
+#include <cstddef>
 #include <memory>
 #include <span>
 
@@ -29,22 +32,35 @@ std::string builtSoundsFolder() {
 }
 
 std::string soundFile(std::string_view folder, std::string_view clip) {
-    return fmt::format("{}/{}.wav", folder, clip);
+    return fmt::format("{}/{}.ogg", folder, clip);
 }
 
 SoundFacts measureSound(const std::string& file) {
-    constexpr int faintest = 100;  // 50 dB under full scale
+    constexpr float faintest = 0.003F;  // 50 dB under full scale
+    constexpr int blockFrames = 4096;
 
-    SDL_AudioSpec format;
-    Uint8* bytes = nullptr;
-    Uint32 size = 0;
-    if (!SDL_LoadWAV(file.c_str(), &format, &bytes, &size)) return {};
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(bytes, SDL_FreeWAV);
-    if (format.format != AUDIO_S16SYS) return {};
+    OggVorbis_File stream;
+    if (ov_fopen(file.c_str(), &stream) != 0) return {};
+    const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> owned(&stream, ov_clear);
+    const vorbis_info* format = ov_info(&stream, -1);
+    const ogg_int64_t frames = ov_pcm_total(&stream, -1);
+    if (format == nullptr || frames <= 0) return {};
 
-    const std::span samples(reinterpret_cast<const Sint16*>(bytes), size / sizeof(Sint16));
-    return {static_cast<double>(samples.size()) / (format.freq * format.channels),
-            std::ranges::any_of(samples, [](int sample) { return std::abs(sample) > faintest; })};
+    SoundFacts facts{.seconds = static_cast<double>(frames) / format->rate};
+    const auto loud = [](float sample) { return std::abs(sample) > faintest; };
+    float** block = nullptr;
+    int section = 0;
+    // Decoded only as far as the first sound that can be heard.
+    while (!facts.audible) {
+        const long read = ov_read_float(&stream, &block, blockFrames, &section);
+        if (read <= 0) break;
+        const auto heard = [&](float* channel) {
+            return std::ranges::any_of(std::span(channel, static_cast<std::size_t>(read)), loud);
+        };
+        facts.audible = std::ranges::any_of(
+            std::span(block, static_cast<std::size_t>(format->channels)), heard);
+    }
+    return facts;
 }
 
 void checkSounds(Content& content, Faults& faults, const std::string& folder) {

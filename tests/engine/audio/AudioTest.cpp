@@ -103,17 +103,14 @@ TEST_F(AudioTest, TheTuneReachesTheDevice) {
 }
 
 TEST_F(AudioTest, TheCheckReportsMissingAndSilentFiles) {
-    constexpr std::size_t headerSize = 44;
-    const std::string thunder = readFile(soundFile(builtSoundsFolder(), "Thunder"));
-    std::string silence = thunder.substr(0, headerSize);
-    silence.resize(thunder.size());
-    files.write("built/Thunder.wav", thunder);
-    files.write("built/Menu.wav", silence);
+    files.write("built/Thunder.ogg", readFile(soundFile(builtSoundsFolder(), "Thunder")));
+    files.write("built/Menu.ogg", readFile(TESSAROON_SILENT_CLIP));
+    files.write("built/Cave.ogg", "RIFF");
 
     Faults faults;
     checkSounds(context.content(), faults, files.path() + "/built");
     EXPECT_THAT(faults.lines(),
-                ElementsAre(EndsWith("Cave.wav is missing"), EndsWith("Menu.wav is silent")));
+                ElementsAre(EndsWith("Cave.ogg is missing"), EndsWith("Menu.ogg is silent")));
 }
 
 }  // namespace
