@@ -30,12 +30,13 @@ struct Repel {
     float seconds;
     Sprite CanvasHolder::*icon;
     Handle<Text> CanvasHolder::*count;
+    Handle<Button> CanvasHolder::*use;
 };
 
 constexpr auto repels = std::to_array<Repel>({
-    {"repel", 60, &CanvasHolder::RepelS, &CanvasHolder::RepelText},
-    {"srepel", 120, &CanvasHolder::SRepelS, &CanvasHolder::SRepelText},
-    {"qrepel", 240, &CanvasHolder::QRepelS, &CanvasHolder::QRepelText},
+    {"repel", 60, &CanvasHolder::RepelS, &CanvasHolder::RepelText, &CanvasHolder::RepelUse},
+    {"srepel", 120, &CanvasHolder::SRepelS, &CanvasHolder::SRepelText, &CanvasHolder::SRepelUse},
+    {"qrepel", 240, &CanvasHolder::QRepelS, &CanvasHolder::QRepelText, &CanvasHolder::QRepelUse},
 });
 
 constexpr Translated welcome{
@@ -54,6 +55,9 @@ void CanvasHolder::describe(Schema<CanvasHolder>& schema) {
     schema.field("RepelText", &CanvasHolder::RepelText, required);
     schema.field("SRepelText", &CanvasHolder::SRepelText, required);
     schema.field("QRepelText", &CanvasHolder::QRepelText, required);
+    schema.field("RepelUse", &CanvasHolder::RepelUse, required);
+    schema.field("SRepelUse", &CanvasHolder::SRepelUse, required);
+    schema.field("QRepelUse", &CanvasHolder::QRepelUse, required);
     schema.field("sensTxt", &CanvasHolder::sensTxt, required);
     schema.field("Invetory", &CanvasHolder::Invetory, required);
     schema.field("RepelStatus", &CanvasHolder::RepelStatus, required);
@@ -150,7 +154,9 @@ Routine CanvasHolder::RepelOff() {
 
 void CanvasHolder::CheckInventory() {
     for (const Repel& kind : repels) {
-        (this->*kind.count)->text = fmt::format("x {}", IAP::GetDataInt(kind.item));
+        const int held = IAP::GetDataInt(kind.item);
+        (this->*kind.count)->text = fmt::format("x {}", held);
+        (this->*kind.use)->interactable = held > 0;
     }
     bikeButton->object().setActive(true);
 }

@@ -20,6 +20,7 @@ public:
     Handle<AudioSource> a;  ///< Plays the spray.
     SoundClip spray;
     Handle<Text> RepelText, SRepelText, QRepelText;
+    Handle<Button> RepelUse, SRepelUse, QRepelUse;  ///< Greyed while none is left.
     Handle<Text> sensTxt;
     Handle<Object> Invetory;  ///< The bag panel.
     Handle<Object> RepelStatus;
