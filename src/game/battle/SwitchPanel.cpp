@@ -19,13 +19,10 @@ namespace tessaroon {
 namespace {
 
 void showMember(const Object& card, const std::string& species) {
-    const SpeciesRecord record(species);
-    const auto maximum = static_cast<float>(std::max(record.maxHealth(), 1));
     partOf<Image>(card, "Icon").sprite = speciesIcon(species);
-    partOf<Text>(card, "Name").text = species;
     partOf<Text>(card, "Level").text =
-        species.empty() ? "" : fmt::format("Level {}", record.level());
-    partOf<Image>(card, "Fill").fill = std::clamp(record.fightingHealth() / maximum, 0.0F, 1.0F);
+        species.empty() ? "" : fmt::format("Level {}", SpeciesRecord(species).level());
+    showMemberCard(card, species);
 }
 
 }  // namespace

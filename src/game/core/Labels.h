@@ -16,6 +16,10 @@ void showStock(Text& label, std::string_view item);
 /// Writes how much of a fund he has.
 void showBalance(Text& label, std::string_view fund);
 
+/// Writes the "Name", the "Element" icon and the health bar's "Fill" of a party member's card,
+/// whichever of them the card has; for no species it clears them.
+void showMemberCard(const Object& card, const std::string& species);
+
 /// The component of a card's or a panel's descendant of that name.
 template <class Kind>
 Kind& partOf(const Object& whole, std::string_view name) {

@@ -24,9 +24,7 @@ void showMember(const Object& card, const Species& species) {
     const float health = std::clamp(record.fightingHealth(), 0.0F, most);
 
     partOf<Image>(card, "Icon").sprite = speciesIcon(name);
-    partOf<Image>(card, "Element").sprite = elementIcon(species.types.first);
-    partOf<Image>(card, "Fill").fill = health / most;
-    partOf<Text>(card, "Name").text = name;
+    showMemberCard(card, name);
     partOf<Text>(card, "Level").text = fmt::format("Lvl : {}", record.level());
     partOf<Text>(card, "Health").text = fmt::format("{}/{}", std::ceil(health), most);
 }

@@ -6,6 +6,7 @@
 #include "animation/Animator.h"
 #include "battle/Executer.h"
 #include "core/Icons.h"
+#include "core/Labels.h"
 #include "core/Player_Story.h"
 #include "core/Prefs.h"
 #include "core/UIHolder.h"
@@ -56,6 +57,7 @@ void PanelSync::Check() {
         LText[i]->text =
             species.empty() ? "--" : fmt::format("Lvl : {}", SpeciesRecord(species).level());
         I[i]->sprite = speciesIcon(species);
+        showMemberCard(*I[i]->object().parent(), species);
     }
     // Until a lead is chosen, the creature in the first slot fights.
     const auto* lead =
@@ -76,6 +78,7 @@ void PanelSync::CheckHealth() {
         label.text = fmt::format("{:g}/{}", record.fainted() ? 0 : record.fightingHealth(),
                                  record.maxHealth());
         label.color = record.fainted() ? colors::red : colors::white;
+        showMemberCard(*I[i]->object().parent(), p->Slot.at(i));
     }
 }
 

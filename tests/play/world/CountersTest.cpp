@@ -6,6 +6,8 @@
 #include "animation/Animator.h"
 #include "battle/BattleUpdater.h"
 #include "core/Catalogue.h"
+#include "core/Icons.h"
+#include "core/Labels.h"
 #include "core/Manager.h"
 #include "core/UIHolder.h"
 #include "creatures/Species.h"
@@ -99,6 +101,20 @@ TEST_F(StoryWorldTest, ShopsEnableEachItemFromItsOwnStepOfGoldWhateverItsPrice) 
     for (const auto& [name, button] : buttons) EXPECT_TRUE(button->interactable) << name;
 }
 
+TEST_F(StoryWorldTest, TheBagOffersOnlyTheRepelsThatThePlayerHas) {
+    game->set("wallet", "srepel", 1);
+    enter();
+    press("Bag");
+    game->wait(0.5);
+    EXPECT_FALSE(button("CanvasHolder.UseRepel(1)"));
+    EXPECT_FALSE(button("CanvasHolder.UseRepel(3)"));
+    press("CanvasHolder.UseRepel(2)");
+    press("Bag");
+    game->wait(0.5);
+    EXPECT_FALSE(button("CanvasHolder.UseRepel(2)"));
+    EXPECT_EQ(number("wallet", "srepel"), 0);
+}
+
 TEST_F(StoryWorldTest, StorageKeepsThePartyWithoutGapsOrTwins) {
     own({"Vigek", 6}, 2);
     own({"Zeve", 8});
@@ -110,6 +126,16 @@ TEST_F(StoryWorldTest, StorageKeepsThePartyWithoutGapsOrTwins) {
     const PanelSync& panel = the<PanelSync>();
     EXPECT_EQ(panel.HText[0]->text, fmt::format("{0}/{0}", SpeciesRecord("Jawubek").maxHealth()));
     EXPECT_EQ(panel.HText[1]->text, fmt::format("0/{}", SpeciesRecord("Vigek").maxHealth()));
+    // The cards name each member, with its element and a bar of its health.
+    const auto card = [&](std::size_t slot) -> const Object& {
+        return *panel.I[slot]->object().parent();
+    };
+    EXPECT_EQ(partOf<Text>(card(0), "Name").text, "Jawubek");
+    EXPECT_EQ(partOf<Image>(card(0), "Fill").fill, 1);
+    EXPECT_EQ(partOf<Image>(card(1), "Element").sprite.name, elementIcon(ZirvanType::Bug).name);
+    EXPECT_EQ(partOf<Image>(card(1), "Fill").fill, 0);
+    EXPECT_EQ(partOf<Text>(card(2), "Name").text, "");
+    EXPECT_FALSE(card(2).descendant("Element")->active());
     press("PanelSync.ChangeCurrentZRV(2)");
     goThroughDoorTo("CenterSpot");
     game->walk(findWith("TriggerMessage", "Message", "LogOn").path);
