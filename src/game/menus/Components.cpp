@@ -7,6 +7,7 @@
 #include "menus/MenuManager.h"
 #include "menus/MenuScreen.h"
 #include "menus/MenuUI.h"
+#include "menus/PanelStage.h"
 #include "menus/PartyOverview.h"
 #include "menus/ScreenOne.h"
 #include "menus/SkinPanel.h"
@@ -24,6 +25,7 @@ void registerMenuComponents(Registry& registry) {
     registry.add<MenuManager>("MenuManager");
     registry.add<MenuScreen>("MenuScreen");
     registry.add<MenuUI>("MenuUI");
+    registry.add<PanelStage>("PanelStage");
     registry.add<PartyOverview>("PartyOverview");
     registry.add<ScreenOne>("ScreenOne");
     registry.add<SkinPanel>("SkinPanel");

@@ -75,7 +75,13 @@ TEST_F(Menu, EveryStationCanBeWalkedToUsedAndLeft) {
         SCOPED_TRACE(station);
         game->walk(station);
         EXPECT_TRUE(shows(words));
+        // Nothing shows through under the panel or next to its close button.
+        EXPECT_FALSE(button("Vandrel"));
+        EXPECT_FALSE(game->object(std::string(station) + "/Sign").active());
         closePanel();
+        game->wait(0.5);
+        EXPECT_TRUE(button("Vandrel"));
+        EXPECT_TRUE(game->object(std::string(station) + "/Sign").active());
     }
 
     game->walk("swords");
