@@ -24,7 +24,9 @@ void SaveSnapshots::takeIfChanged() {
     plain = saved.plain;
     secure = saved.secure;
     wallet = saved.wallet;
-    // The frame has committed, so the files hold what a kill now would leave.
+    // The frame has committed; once its copy into the file is done, the files hold what a kill
+    // now would leave, and nothing writes them while they are copied.
+    game.game().services().saved.settle();
     const fs::path folder = game.game().services().folder.path();
     const auto& copy = copies.emplace_back(std::make_unique<TempFolder>());
     for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
