@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 
 namespace {
@@ -35,7 +37,7 @@ FrameCost costOf(const std::function<void()>& frame) {
 }
 
 double percentile(std::vector<double> samples, double share) {
-    std::ranges::sort(samples);
+    ranges::sort(samples);
     return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Measure.h"
+#include "base/Ranges.h"
 #include "render/Model.h"
 #include "scene/Scene.h"
 
@@ -19,7 +20,7 @@ std::vector<Vec3> standpoints(Driver& game) {
     for (const auto& model : game.context().scene().findAll<Model>()) {
         const Vec3 eye = model->transform().position() + axes::up * eyeHeight;
         const auto close = [&](Vec3 other) { return glm::distance(eye, other) < apart; };
-        if (std::ranges::none_of(eyes, close)) eyes.push_back(eye);
+        if (ranges::none_of(eyes, close)) eyes.push_back(eye);
     }
     return eyes;
 }
@@ -49,7 +50,7 @@ Outlook heaviestView(Driver& game) {
     std::stable_sort(weighed.begin() + 1, weighed.end(), heavierFirst);
     weighed.resize(std::min(weighed.size(), finalists));
     for (auto& [weight, view] : weighed) weight = typicalCost(game, view);
-    return std::ranges::min(weighed, heavierFirst).second;
+    return ranges::min(weighed, heavierFirst).second;
 }
 
 std::vector<Outlook> tourOf(Driver& game, int frames) {
@@ -60,7 +61,7 @@ std::vector<Outlook> tourOf(Driver& game, int frames) {
     Vec3 eye = game.state().player.value();
     while (std::ssize(tour) < frames && !left.empty()) {
         const auto next =
-            std::ranges::min_element(left, {}, [&](Vec3 stop) { return glm::distance(eye, stop); });
+            ranges::min_element(left, {}, [&](Vec3 stop) { return glm::distance(eye, stop); });
         const Vec3 way = *next - eye;
         if (glm::length(way) < stride) {
             left.erase(next);

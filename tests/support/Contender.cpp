@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Ranges.h"
 #include "battle/CurrentHealth.h"
 #include "battle/Damage.h"
 #include "battle/Executer.h"
@@ -81,7 +82,7 @@ float Contender::damage(const std::string& move, const Contender& target) const 
 }
 
 int Contender::bestMove(const Contender& target) const {
-    const auto* best = std::ranges::max_element(
+    const auto* best = ranges::max_element(
         moves, {}, [&](const std::string& move) { return damage(move, target); });
     return static_cast<int>(best - moves.begin()) + 1;
 }
@@ -93,7 +94,7 @@ float Contender::hardestHit(const Contender& target) const {
 float Contender::averageHit(const Contender& target) const {
     float sum = 0;
     for (const std::string& move : moves) sum += damage(move, target);
-    return sum / static_cast<float>(std::ssize(moves) - std::ranges::count(moves, ""));
+    return sum / static_cast<float>(std::ssize(moves) - ranges::count(moves, ""));
 }
 
 float Contender::edgeOver(const Contender& foe) const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Services.h"
+#include "base/Ranges.h"
 #include "creatures/Party.h"
 
 namespace tessaroon {
@@ -89,7 +90,7 @@ float PlayTest::distanceTo(const std::string& path) {
 }
 
 bool PlayTest::shows(const std::string& partOfText) {
-    return std::ranges::any_of(game->state().texts, [&](const std::string& shown) {
+    return ranges::any_of(game->state().texts, [&](const std::string& shown) {
         return shown.find(partOfText) != std::string::npos;
     });
 }
@@ -97,7 +98,7 @@ bool PlayTest::shows(const std::string& partOfText) {
 std::optional<std::string> PlayTest::button(const std::string& callLabelOrName) {
     for (const auto& each : game->state().buttons) {
         if (each.label == callLabelOrName || each.path.ends_with('/' + callLabelOrName) ||
-            std::ranges::count(each.calls, callLabelOrName) > 0) {
+            ranges::count(each.calls, callLabelOrName) > 0) {
             return each.path;
         }
     }

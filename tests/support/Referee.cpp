@@ -6,6 +6,7 @@
 
 #include "Landmark.h"
 #include "Services.h"
+#include "base/Ranges.h"
 #include "battle/Executer.h"
 #include "core/Catalogue.h"
 #include "core/Player_Story.h"
@@ -47,14 +48,14 @@ void requireSound(const Party& party) {
     for (std::size_t slot = 1; slot < party.size(); ++slot) {
         if (party[slot].empty()) continue;
         if (party[slot - 1].empty()) foul("a gap");
-        if (std::ranges::count(party, party[slot]) > 1) foul("a repeated species");
+        if (ranges::count(party, party[slot]) > 1) foul("a repeated species");
     }
 }
 
 template <class Kind>
 bool anyIs(const std::vector<Reachable>& controls) {
-    return std::ranges::any_of(
-        controls, [](const Reachable& each) { return dynamic_cast<Kind*>(each.control); });
+    return ranges::any_of(controls,
+                          [](const Reachable& each) { return dynamic_cast<Kind*>(each.control); });
 }
 
 Handle<WalkingBody> walkerOf(const Scene& scene) {
@@ -64,7 +65,7 @@ Handle<WalkingBody> walkerOf(const Scene& scene) {
 
 template <class Door>
 bool reachesAny(Context& context, Vec3 feet) {
-    return std::ranges::any_of(context.scene().findAll<Door>(), [&](const Handle<Door>& door) {
+    return ranges::any_of(context.scene().findAll<Door>(), [&](const Handle<Door>& door) {
         const Vec3 goal = Landmark(door->object()).standingSpot(feet);
         const auto route =
             context.service<Navigation>().findRoute(feet, goal, NavMesh::Triggers::Avoid);

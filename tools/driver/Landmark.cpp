@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Ranges.h"
 #include "physics/Physics.h"
 #include "physics/Stride.h"
 #include "physics/WalkingBody.h"
@@ -26,9 +27,9 @@ Vec3 Landmark::standingSpot(Vec3 from) const {
     const auto covers = [&](const Solid* trigger) {
         return trigger->bounds().grown(axes::up * stature::height).contains(position);
     };
-    if (triggers.empty() || std::ranges::any_of(triggers, covers)) return position;
+    if (triggers.empty() || ranges::any_of(triggers, covers)) return position;
     const auto distance = [&](const Solid* trigger) { return trigger->bounds().distanceTo(from); };
-    return (*std::ranges::min_element(triggers, {}, distance))->bounds().center();
+    return (*ranges::min_element(triggers, {}, distance))->bounds().center();
 }
 
 Vec3 Landmark::middle() const {
@@ -52,7 +53,7 @@ bool Landmark::awaits(const WalkingBody& walker) const {
     const auto touched = [&](const Solid* trigger) {
         return trigger->deepestOverlap(body).has_value();
     };
-    return !triggers.empty() && std::ranges::none_of(triggers, touched);
+    return !triggers.empty() && ranges::none_of(triggers, touched);
 }
 
 }  // namespace tessaroon

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Driver.h"
+#include "base/Ranges.h"
 #include "core/Player_Story.h"
 #include "physics/Collider.h"
 #include "scene/Scene.h"
@@ -37,9 +38,8 @@ constexpr std::array texts{
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
 bool quits(const PressableButton& pressable) {
-    return std::ranges::any_of(pressable.button->onPress.list, [](const Call& call) {
-        return call.describe().ends_with("Quit()");
-    });
+    return ranges::any_of(pressable.button->onPress.list,
+                          [](const Call& call) { return call.describe().ends_with("Quit()"); });
 }
 
 }  // namespace
@@ -69,8 +69,8 @@ void RandomPlayer::act() {
     int total = 0;
     for (const Habit& habit : habits) total += habit.*weight;
     int drawn = random.below(0, total);
-    const auto* habit = std::ranges::find_if(
-        habits, [&](const Habit& each) { return (drawn -= each.*weight) < 0; });
+    const auto* habit =
+        ranges::find_if(habits, [&](const Habit& each) { return (drawn -= each.*weight) < 0; });
     try {
         (this->*habit->deed)();
     } catch (const DriveError& refusal) {
@@ -224,10 +224,10 @@ Handle<Object> RandomPlayer::anyLandmark(bool trigger) {
     for (const Handle<Collider>& collider : scene.findAll<Collider>()) {
         Object* subject = &collider->subject();
         if ((trigger && !collider->trigger) || subject == player.get()) continue;
-        if (std::ranges::count(landmarks, subject) == 0) landmarks.push_back(subject);
+        if (ranges::count(landmarks, subject) == 0) landmarks.push_back(subject);
     }
     if (landmarks.empty()) return nullptr;
-    std::ranges::stable_sort(landmarks, {}, [here = player->transform().position()](Object* each) {
+    ranges::stable_sort(landmarks, {}, [here = player->transform().position()](Object* each) {
         return glm::distance(each->transform().position(), here);
     });
     const auto last = static_cast<float>(landmarks.size() - 1);

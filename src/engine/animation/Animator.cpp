@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "animation/Playback.h"
+#include "base/Ranges.h"
 #include "render/Model.h"
 #include "scene/Faults.h"
 #include "scene/Schema.h"
@@ -87,9 +88,8 @@ template <class Applies>
 void Animator::follow(Applies applies) {
     const std::string_view now = currentState();
     for (const Transition& transition : rules().transitions) {
-        const bool leavesHere = transition.from.empty()
-                                    ? transition.to != now
-                                    : std::ranges::count(transition.from, now) > 0;
+        const bool leavesHere = transition.from.empty() ? transition.to != now
+                                                        : ranges::count(transition.from, now) > 0;
         if (leavesHere && applies(transition)) return play(transition.to);
     }
 }

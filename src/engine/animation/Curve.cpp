@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "base/Content.h"
+#include "base/Ranges.h"
 #include "scene/Codec.h"
 
 namespace tessaroon {
@@ -82,7 +83,7 @@ Vec4 Curve::at(float time) const {
         const float angle = 2 * std::numbers::pi_v<float> * (time * frequency + phase);
         return keys.front().value + swing * std::sin(angle);
     }
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    const auto next = ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.begin()) return next->value;
     const Key& last = *std::prev(next);
     if (next == keys.end()) return last.value;

@@ -6,6 +6,7 @@
 #include "audio/SoundFiles.h"
 #include "audio/Speaker.h"
 #include "base/Content.h"
+#include "base/Ranges.h"
 
 namespace tessaroon {
 namespace {
@@ -69,7 +70,7 @@ void Audio::stop(const AudioSource& source) {
 }
 
 bool Audio::playing(const AudioSource& source) const {
-    return std::ranges::any_of(sounds, [&](const Sound& sound) {
+    return ranges::any_of(sounds, [&](const Sound& sound) {
         return sound.source.get() == &source && sound.number != 0;
     });
 }

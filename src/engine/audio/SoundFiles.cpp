@@ -12,6 +12,7 @@
 #include <span>
 
 #include "base/Content.h"
+#include "base/Ranges.h"
 #include "scene/Faults.h"
 
 namespace tessaroon {
@@ -55,10 +56,10 @@ SoundFacts measureSound(const std::string& file) {
         const long read = ov_read_float(&stream, &block, blockFrames, &section);
         if (read <= 0) break;
         const auto heard = [&](float* channel) {
-            return std::ranges::any_of(std::span(channel, static_cast<std::size_t>(read)), loud);
+            return ranges::any_of(std::span(channel, static_cast<std::size_t>(read)), loud);
         };
-        facts.audible = std::ranges::any_of(
-            std::span(block, static_cast<std::size_t>(format->channels)), heard);
+        facts.audible =
+            ranges::any_of(std::span(block, static_cast<std::size_t>(format->channels)), heard);
     }
     return facts;
 }

@@ -6,11 +6,15 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <sstream>
+
+#include "base/Ranges.h"
 
 namespace tessaroon {
 
@@ -111,7 +115,7 @@ private:
         std::vector<Entry> entries;
         for (std::size_t i = 0; i + 1 < map.items.size(); i += 2) {
             const Node& key = map.items[i];
-            if (std::ranges::count(entries, key.text(), &Entry::first) > 0) {
+            if (ranges::count(entries, key.text(), &Entry::first) > 0) {
                 key.fail(fmt::format("'{}' is given twice", key.text()));
             }
             const Node& value = map.items[i + 1];
@@ -159,11 +163,27 @@ Node Node::ofMap(std::vector<Entry> entries, Location where) {
     return Node({.kind = Kind::Map, .where = std::move(where), .entries = std::move(entries)});
 }
 
+namespace {
+
+/// Whether the whole of `text` is a finite number written in decimals, as from_chars reads one. Not
+/// every C++ library reads floating point with from_chars.
+bool isDecimal(const std::string& text, double& number) {
+    const bool opening = !text.empty() && (text[0] == '-' || text[0] == '.' ||
+                                           std::isdigit(static_cast<unsigned char>(text[0])));
+    if (!opening || text.find_first_of("xX") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    const double read = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(read)) return false;
+    number = read;
+    return true;
+}
+
+}  // namespace
+
 Node Node::ofScalar(std::string text, Location where) {
     Data scalar{.kind = Kind::Text, .where = std::move(where), .text = std::move(text)};
-    const char* end = scalar.text.data() + scalar.text.size();
-    const auto parsed = std::from_chars(scalar.text.data(), end, scalar.number);
-    if (parsed.ec == std::errc{} && parsed.ptr == end && std::isfinite(scalar.number)) {
+    if (isDecimal(scalar.text, scalar.number)) {
         scalar.kind = Kind::Number;
     } else if (scalar.text == "true" || scalar.text == "false") {
         scalar.kind = Kind::Flag;
@@ -241,7 +261,7 @@ const std::vector<Node::Entry>& Node::entries() const {
 
 const Node& Node::operator[](std::string_view key) const {
     static const Node missing;
-    const auto found = std::ranges::find(entries(), key, &Entry::first);
+    const auto found = ranges::find(entries(), key, &Entry::first);
     return found == entries().end() ? missing : found->second;
 }
 
@@ -253,7 +273,7 @@ const Node& Node::at(std::string_view key) const {
 
 void Node::allowKeys(std::initializer_list<std::string_view> keys) const {
     for (const auto& [key, value] : entries()) {
-        if (std::ranges::find(keys, key) == keys.end()) {
+        if (ranges::find(keys, key) == keys.end()) {
             value.fail(fmt::format("unknown key '{}' (known: {})", key, fmt::join(keys, ", ")));
         }
     }

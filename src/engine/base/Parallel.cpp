@@ -23,4 +23,8 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& job) 
     for (auto& helper : helpers) helper.get();
 }
 
+std::launch laterWork() {
+    return std::launch::async;
+}
+
 }  // namespace tessaroon

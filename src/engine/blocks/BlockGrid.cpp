@@ -3,6 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 
 BlockGrid::BlockGrid(const ColumnArea& area, LevelRange levels)
@@ -11,7 +13,7 @@ BlockGrid::BlockGrid(const ColumnArea& area, LevelRange levels)
       tiles(ColumnArea{tileOf(area.low), tileOf(area.high)}.grown(1)) {}
 
 std::uint8_t BlockGrid::codeOf(const BlockKind* kind) {
-    const auto code = std::ranges::find(palette, kind) - palette.begin();
+    const auto code = ranges::find(palette, kind) - palette.begin();
     if (code > std::numeric_limits<std::uint8_t>::max()) {
         throw std::length_error("a map holds at most 255 kinds of whole block");
     }

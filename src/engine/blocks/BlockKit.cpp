@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Content.h"
+#include "base/Ranges.h"
 #include "blocks/StructureReader.h"
 
 namespace tessaroon {
@@ -27,7 +28,7 @@ const Node& lookUp(const std::map<std::string, Node>& nodes, std::string_view wh
 
 BlockShape readShape(const Node& node) {
     constexpr std::array names{"cube", "plant", "fence", "water", "unseen"};
-    const auto* found = std::ranges::find(names, node.textOr("cube"));
+    const auto* found = ranges::find(names, node.textOr("cube"));
     if (found == names.end()) node.fail("a shape is cube, plant, fence, water or unseen");
     return static_cast<BlockShape>(found - names.begin());
 }

@@ -2,6 +2,7 @@
 
 #include <glm/ext/vector_int3.hpp>
 
+#include "base/Ranges.h"
 #include "blocks/BlockNoise.h"
 
 namespace tessaroon {
@@ -80,7 +81,7 @@ void addCellFaces(std::vector<BlockFace>& faces, const BlockGrid& grid, const Ce
 void addBoxFaces(std::vector<BlockFace>& faces, const BlockGrid& grid, const BlockBox& box) {
     for (int side = 0; side < 6; ++side) {
         const BlockFace face = BlockFace::of(box, side / 2, side % 2 == 0);
-        const bool hidden = std::ranges::all_of(face.corners, [&](Vec3 corner) {
+        const bool hidden = ranges::all_of(face.corners, [&](Vec3 corner) {
             const Vec3 inFront = blend(corner, face.middle(), 0.02F) + face.normal() * 0.005F;
             return hasShape(grid.at(inFront), BlockShape::Cube);
         });

@@ -6,6 +6,7 @@
 #include <glm/ext/vector_uint2_sized.hpp>
 #include <numeric>
 
+#include "base/Ranges.h"
 #include "blocks/BlockShading.h"
 #include "blocks/ChunkFaces.h"
 
@@ -46,8 +47,7 @@ Quad quadOf(const BlockFace& face) {
 
 /// Lays the patches out on shelves, the tallest first, and gives the height that they take.
 int packPatches(std::vector<Quad>& quads) {
-    std::ranges::stable_sort(quads, std::greater{},
-                             [](const Quad& quad) { return quad.patchSize.y; });
+    ranges::stable_sort(quads, std::greater{}, [](const Quad& quad) { return quad.patchSize.y; });
     glm::ivec2 next{lightWidth, 0};
     int height = 0;
     for (Quad& quad : quads) {
@@ -121,8 +121,8 @@ void addVertices(ChunkMesh& mesh, const Quad& quad, const BlockShading& shading)
 
 void findRuns(ChunkMesh::Layout& layout, const std::vector<Quad>& sorted) {
     const auto runOf = [&](int group) {
-        const auto first = std::ranges::lower_bound(sorted, group, {}, &Quad::group);
-        const auto last = std::ranges::upper_bound(sorted, group, {}, &Quad::group);
+        const auto first = ranges::lower_bound(sorted, group, {}, &Quad::group);
+        const auto last = ranges::upper_bound(sorted, group, {}, &Quad::group);
         return ChunkMesh::Run{static_cast<std::size_t>(first - sorted.begin()),
                               static_cast<std::size_t>(last - first)};
     };
@@ -146,7 +146,7 @@ void orderPlants(ChunkMesh& mesh, const std::vector<Quad>& quads) {
         ChunkMesh::Run& run = mesh.layout.plants[way];
         std::vector<std::size_t> order(run.count);
         std::iota(order.begin(), order.end(), run.first);
-        std::ranges::sort(order, {}, [&](std::size_t quad) {
+        ranges::sort(order, {}, [&](std::size_t quad) {
             return glm::dot(quads[quad].face.middle(), gazes[way]);
         });
         run.first = mesh.indices.size() / 6;
@@ -178,7 +178,7 @@ ChunkMesh meshChunk(const BlockGrid& grid, const ColumnArea& area, Vec3 toSun) {
     ChunkMesh mesh;
     mesh.lightSize = {lightWidth, awayFromPowersOfTwo(packPatches(quads))};
     mesh.light.resize(static_cast<std::size_t>(mesh.lightSize.x) * mesh.lightSize.y);
-    std::ranges::stable_sort(quads, {}, [](const Quad& quad) {
+    ranges::stable_sort(quads, {}, [](const Quad& quad) {
         return std::pair{quad.group, -quad.plane};
     });
     const BlockShading shading(grid, area, toSun);

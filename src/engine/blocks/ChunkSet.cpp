@@ -3,6 +3,7 @@
 #include <glm/matrix.hpp>
 
 #include "base/Parallel.h"
+#include "base/Ranges.h"
 #include "blocks/BlockShaders.h"
 #include "render/Lighting.h"
 #include "render/View.h"
@@ -88,20 +89,20 @@ std::vector<ChunkSet::Chunk*> ChunkSet::lookAround(const View& view, const Mat4&
         }
     }
     if (next && !coming.valid()) {
-        coming = std::async(std::launch::async, &ChunkSet::mesh, this, std::vector{next});
+        coming = std::async(laterWork(), &ChunkSet::mesh, this, std::vector{next});
     }
     return missing;
 }
 
 void ChunkSet::findVisible(const View& view, const Mat4& toWorld) {
-    if (coming.valid() && coming.wait_for(std::chrono::seconds{0}) == std::future_status::ready) {
+    if (coming.valid() && isReady(coming)) {
         upload(coming.get());
     }
     if (const std::vector<Chunk*> missing = lookAround(view, toWorld); !missing.empty()) {
         upload(mesh(missing));
         lookAround(view, toWorld);
     }
-    std::ranges::stable_sort(visible, {}, &Chunk::distance);
+    ranges::stable_sort(visible, {}, &Chunk::distance);
 }
 
 void ChunkSet::use(const gl::Program& program, const Mat4& toWorld) const {

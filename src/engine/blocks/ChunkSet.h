@@ -12,8 +12,9 @@ namespace tessaroon {
 class BlockShaders;
 class View;
 
-/// A grid as the GPU holds it, in square chunks. Those around the viewer are meshed on another
-/// thread before they come into view; any that is seen earlier is meshed at once.
+/// A grid as the GPU holds it, in square chunks. Those around the viewer are meshed before they
+/// come into view, on another thread where there is one, or else one in a frame; any that is seen
+/// earlier is meshed at once.
 class ChunkSet {
 public:
     explicit ChunkSet(const BlockGrid& blocks);

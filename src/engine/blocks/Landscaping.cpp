@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 #include <stdexcept>
 
+#include "base/Ranges.h"
 #include "blocks/BlockNoise.h"
 #include "blocks/StructureReader.h"
 
@@ -95,7 +96,7 @@ const BlockKind* topAt(Column at, const Terrain& terrain) {
 
 /// A deck has a rail wherever it borders on open water.
 bool isRailed(Column at, const Terrain& terrain) {
-    return std::ranges::any_of(at.neighbours(), [&](Column next) {
+    return ranges::any_of(at.neighbours(), [&](Column next) {
         return terrain.area().contains(next) && terrain.surface(next).water &&
                !terrain.surface(next).deck;
     });

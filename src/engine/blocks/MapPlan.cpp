@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include "base/Ranges.h"
 #include "blocks/BlockKit.h"
 #include "blocks/BlockNoise.h"
 #include "blocks/StructureReader.h"
@@ -90,8 +91,8 @@ const MapSurface* MapPlan::groundAround(Column cell) const {
             open.push_back(&surface);
     }
     if (open.empty()) return &surfaceOf({cell.x - 1, cell.z});
-    return *std::ranges::max_element(
-        open, {}, [&](const MapSurface* surface) { return std::ranges::count(open, surface); });
+    return *ranges::max_element(
+        open, {}, [&](const MapSurface* surface) { return ranges::count(open, surface); });
 }
 
 void MapPlan::readHeights(const Node& drawing) {

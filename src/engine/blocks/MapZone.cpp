@@ -1,5 +1,6 @@
 #include "blocks/MapZone.h"
 
+#include "base/Ranges.h"
 #include "blocks/BlockMap.h"
 #include "blocks/Landscape.h"
 #include "physics/BlockCollider.h"
@@ -18,7 +19,7 @@ void MapZone::onLoad() {
     if (boxes.empty()) where().fail("the map " + land.map + " has no ground of '" + cells + "'");
 
     const auto roominess = [](const Bounds& box) { return std::min(box.size().x, box.size().z); };
-    Vec3 middle = std::ranges::max(boxes, {}, roominess).center();
+    Vec3 middle = ranges::max(boxes, {}, roominess).center();
     middle.y = land.landscape().groundAt(middle).value_or(middle.y);
     transform().setPosition(land.transform().toWorld(middle));
     transform().setRotation(land.transform().rotation());

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <sstream>
 
+#include "base/Ranges.h"
 #include "blocks/BlockKit.h"
 #include "blocks/Roofs.h"
 
@@ -139,7 +140,7 @@ Placement BuildLine::placement(BlockKit& kit) {
     while (!done()) {
         const std::string option = word();
         const std::size_t sign = option.find('=');
-        if (const auto* facing = std::ranges::find(facings, option); facing != facings.end()) {
+        if (const auto* facing = ranges::find(facings, option); facing != facings.end()) {
             placement.quarterTurns = static_cast<int>(facing - facings.begin());
         } else if (sign != std::string::npos) {
             placement.swaps.emplace_back(kit.block(option.substr(0, sign), where),

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Parallel.h"
+#include "base/Ranges.h"
 #include "blocks/BlockNoise.h"
 
 namespace tessaroon {
@@ -81,8 +82,7 @@ bool Terrain::settleWater() {
                 basin.push_back(next);
             }
         }
-        const int lowest =
-            base(std::ranges::min(basin, {}, [this](Column at) { return base(at); }));
+        const int lowest = base(ranges::min(basin, {}, [this](Column at) { return base(at); }));
         for (const Column at : basin)
             lowered = std::exchange(bases[at], lowest) != lowest || lowered;
     });
@@ -147,8 +147,7 @@ void Terrain::standSites() {
     for (MapPlan::Site& site : sites) {
         Vec3& origin = site.placement.origin;
         // Whole blocks stay whole; furniture may stand in the very middle of a cell.
-        if (std::ranges::any_of(site.structure->boxes, &BlockBox::fitsGrid))
-            origin = glm::floor(origin);
+        if (ranges::any_of(site.structure->boxes, &BlockBox::fitsGrid)) origin = glm::floor(origin);
         const Column at = Column::under(origin);
         origin.y = heightOf(surface(at).water && !surface(at).deck ? base(at) : floor(at));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Ranges.h"
 #include "scene/Object.h"
 #include "ui/Display.h"
 #include "ui/InputField.h"
@@ -99,7 +100,7 @@ void Input::grab(const FingerEvent& event) {
     const auto holdsIt = [&](const auto& other) {
         return other.first != event.id && other.second.control.get() == hit->control;
     };
-    if (std::ranges::any_of(grips, holdsIt)) return;
+    if (ranges::any_of(grips, holdsIt)) return;
 
     Grip& grip =
         grips[event.id] = {hit->control, hit->placement, hit->placement.fromPixel(event.pixel)};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 
 void Emission::record(const State& state, double since, float memory) {
@@ -11,7 +13,7 @@ void Emission::record(const State& state, double since, float memory) {
 }
 
 Emission::State Emission::at(double time) const {
-    const auto next = std::ranges::upper_bound(states, time, {}, &State::time);
+    const auto next = ranges::upper_bound(states, time, {}, &State::time);
     if (next == states.begin()) return states.front();
     State state = *std::prev(next);
     if (next != states.end()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "base/Ranges.h"
 #include "render/Bitmap.h"
 #include "render/WorldShader.h"
 #include "scene/Schema.h"
@@ -173,7 +174,7 @@ Bounds Particles::bounds() {
     const float time = travelTime(life);
     const Vec3 way = velocity * time;
     const float spoke = std::max(std::abs(radius), std::abs(radius + outwards * time));
-    const float largest = sizes.empty() ? 0 : std::ranges::max(sizes);
+    const float largest = sizes.empty() ? 0 : ranges::max(sizes);
     Bounds box = Bounds::between(Vec3(0), way)
                      .grown(area / 2.0F + glm::abs(scatter) * time + Vec3(spoke, 0, spoke) +
                             largest * glm::length(stretch) / 2);
@@ -186,7 +187,7 @@ Bounds Particles::bounds() {
 }
 
 void Particles::draw(const View& view, Pass pass) {
-    const bool opaque = std::ranges::all_of(colors, [](Color color) { return color.a >= 1; });
+    const bool opaque = ranges::all_of(colors, [](Color color) { return color.a >= 1; });
     if (pass != (opaque ? Pass::Solid : Pass::Clear)) return;
     if (bounds().distanceTo(view.eye) > drawnWithin) return;
 

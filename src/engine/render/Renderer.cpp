@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Ranges.h"
 #include "render/Atmosphere.h"
 #include "render/Bitmap.h"
 #include "render/Camera.h"
@@ -27,7 +28,7 @@ using Ranking = std::vector<std::pair<float, Thing*>>;
 
 template <class Thing>
 std::vector<Thing*> nearestFirst(Ranking<Thing> ranking) {
-    std::ranges::stable_sort(ranking, {}, &Ranking<Thing>::value_type::first);
+    ranges::stable_sort(ranking, {}, &Ranking<Thing>::value_type::first);
     std::vector<Thing*> things;
     things.reserve(ranking.size());
     for (const auto& entry : ranking) things.push_back(entry.second);
@@ -81,7 +82,7 @@ void Renderer::drawCamera(const Camera& camera, glm::ivec2 size) {
     beginPicture(premultiplied(camera.background.value_or(mood.horizon.withAlpha(1))));
     for (Drawable* drawable : seen) drawable->draw(view, Pass::Solid);
     if (!camera.background && !mood.enclosed) context.service<SkyPainter>().draw(view, mood);
-    std::ranges::reverse(seen);
+    ranges::reverse(seen);
     for (const Pass pass : {Pass::Surface, Pass::Clear}) {
         beginPass(pass);
         for (Drawable* drawable : seen) drawable->draw(view, pass);

@@ -5,6 +5,8 @@
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 
 View::View(Vec3 eye, Quat rotation, Lens lens) : eye(eye), rotation(rotation), lens(lens) {
@@ -21,7 +23,7 @@ bool View::sees(const Bounds& box) const {
     if (box.empty() || box.distanceTo(eye) > lens.range) return false;
     const Vec4 center(box.center(), 1);
     const Vec3 half = box.size() / 2.0F;
-    return std::ranges::all_of(planes, [&](Vec4 plane) {
+    return ranges::all_of(planes, [&](Vec4 plane) {
         return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
     });
 }

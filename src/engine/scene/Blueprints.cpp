@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Content.h"
+#include "base/Ranges.h"
 #include "scene/Context.h"
 #include "scene/Parameters.h"
 
@@ -19,7 +20,7 @@ Node without(const Node& map, std::string_view key) {
 }
 
 const Node* valueIfWritten(const Node& map, std::string_view key) {
-    const auto found = std::ranges::find(map.entries(), key, &Node::Entry::first);
+    const auto found = ranges::find(map.entries(), key, &Node::Entry::first);
     return found == map.entries().end() ? nullptr : &found->second;
 }
 
@@ -30,7 +31,7 @@ bool isFalse(const Node& node) {
 /// Adds a component, or writes the given fields over those it has. `false` removes it.
 void mergeComponent(Blueprint& blueprint, const std::string& type, const Node& fields) {
     auto& components = blueprint.components;
-    const auto existing = std::ranges::find(components, type, &Node::Entry::first);
+    const auto existing = ranges::find(components, type, &Node::Entry::first);
     if (isFalse(fields)) {
         if (existing != components.end()) components.erase(existing);
     } else if (existing == components.end()) {
@@ -38,7 +39,7 @@ void mergeComponent(Blueprint& blueprint, const std::string& type, const Node& f
     } else {
         std::vector<Node::Entry> merged = existing->second.entries();
         for (const Node::Entry& field : fields.entries()) {
-            const auto old = std::ranges::find(merged, field.first, &Node::Entry::first);
+            const auto old = ranges::find(merged, field.first, &Node::Entry::first);
             if (old == merged.end()) {
                 merged.push_back(field);
             } else if (field.second) {
@@ -136,7 +137,7 @@ Blueprint Blueprints::make(const Node& entry) {
 }
 
 Blueprint Blueprints::instance(const Node& name, const Node& arguments) {
-    if (std::ranges::count(opened, name.text()) > 0) name.fail("a prefab cannot contain itself");
+    if (ranges::count(opened, name.text()) > 0) name.fail("a prefab cannot contain itself");
     auto file = files.find(name.text());
     if (file == files.end()) {
         file = files.emplace(name.text(), content.load("prefabs", name.text(), name.where())).first;

@@ -6,6 +6,7 @@
 
 #include "base/Content.h"
 
+#include "base/Ranges.h"
 #include "scene/Context.h"
 #include "scene/Scene.h"
 
@@ -30,7 +31,7 @@ Object& resolveOrFail(const Node& reference, Object& owner) {
 }
 
 std::size_t indexOfName(const Node& node, std::span<const std::string_view> names) {
-    const auto found = std::ranges::find(names, node.text());
+    const auto found = ranges::find(names, node.text());
     if (found == names.end()) {
         node.fail(fmt::format("'{}' is none of {}", node.text(), fmt::join(names, ", ")));
     }

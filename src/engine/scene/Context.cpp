@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Content.h"
+#include "base/Ranges.h"
 #include "scene/Registry.h"
 #include "scene/Scene.h"
 
@@ -31,7 +32,7 @@ Context::~Context() {
     makeCurrent();
     world->clear();
     while (!services.empty()) {
-        std::ranges::replace(slots, services.back().get(), nullptr);
+        ranges::replace(slots, services.back().get(), nullptr);
         services.pop_back();
     }
     contexts().pop_back();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Node.h"
+#include "base/Ranges.h"
 
 namespace tessaroon {
 
@@ -14,7 +15,7 @@ public:
     void add(const Location& where, std::string_view message) { add(ContentError(where, message)); }
 
     void add(const ContentError& error) {
-        if (std::ranges::count(found, error.what()) == 0) found.emplace_back(error.what());
+        if (ranges::count(found, error.what()) == 0) found.emplace_back(error.what());
     }
 
     /// Runs `action` and keeps the ContentError that it throws, if any.

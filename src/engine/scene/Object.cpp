@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Ranges.h"
 #include "scene/Registry.h"
 #include "scene/Scene.h"
 #include "scene/Scheduler.h"
@@ -76,7 +77,7 @@ Handle<Object> Object::child(std::size_t index) const {
 }
 
 Handle<Object> Object::child(std::string_view childName) const {
-    const auto found = std::ranges::find(below, childName, &Object::name);
+    const auto found = ranges::find(below, childName, &Object::name);
     return found == below.end() ? nullptr : *found;
 }
 

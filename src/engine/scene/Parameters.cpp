@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 
 namespace {
@@ -19,7 +21,7 @@ Parameters Parameters::ofPrefab(const Node& declared, const Node& given, const L
     Parameters parameters;
     parameters.values = declared.entries();
     for (const auto& [name, value] : given.entries()) {
-        const auto known = std::ranges::find(parameters.values, name, &Node::Entry::first);
+        const auto known = ranges::find(parameters.values, name, &Node::Entry::first);
         if (known == parameters.values.end())
             value.fail(fmt::format("unknown parameter '{}'", name));
         if (value) known->second = value;
@@ -51,7 +53,7 @@ std::vector<Parameters> Parameters::ofEach(const Node& rows) {
 }
 
 const Node* Parameters::find(std::string_view name) const {
-    const auto found = std::ranges::find(values, name, &Node::Entry::first);
+    const auto found = ranges::find(values, name, &Node::Entry::first);
     return found == values.end() ? nullptr : &found->second;
 }
 
@@ -95,7 +97,7 @@ Node Parameters::fill(const Node& node) const {
         std::vector<Node> items;
         for (const Node& item : node.items()) items.push_back(fill(item));
         const auto same = [](const Node& a, const Node& b) { return a.sameAs(b); };
-        if (std::ranges::equal(items, node.items(), same)) return node;
+        if (ranges::equal(items, node.items(), same)) return node;
         return Node::ofList(std::move(items), node.where());
     }
     const std::string& text = node.text();

@@ -17,7 +17,7 @@ Routine::Frame Routine::Descend::await_suspend(Frame outer) const {
     return inner.frame;
 }
 
-std::coroutine_handle<> Routine::Return::await_suspend(Frame finished) noexcept {
+coro::coroutine_handle<> Routine::Return::await_suspend(Frame finished) noexcept {
     return finished.promise().outer;
 }
 

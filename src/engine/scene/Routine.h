@@ -1,9 +1,25 @@
 #pragma once
 
-#include <coroutine>
 #include <utility>
 
 #include "base/Clock.h"
+
+// Older C++ libraries keep coroutines under their earlier name.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace tessaroon::coro {
+using std::coroutine_handle;
+using std::noop_coroutine;
+using std::suspend_always;
+}  // namespace tessaroon::coro
+#else
+#include <experimental/coroutine>
+namespace tessaroon::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+}  // namespace tessaroon::coro
+#endif
 
 namespace tessaroon {
 
@@ -26,12 +42,12 @@ class [[nodiscard]] Routine {
 public:
     /// Where a started routine stands, however deep within other routines.
     struct Progress {
-        std::coroutine_handle<> innermost;
+        coro::coroutine_handle<> innermost;
         Wait wait;
     };
 
     struct promise_type;
-    using Frame = std::coroutine_handle<promise_type>;
+    using Frame = coro::coroutine_handle<promise_type>;
 
     Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, {})) {}
     Routine& operator=(Routine&& other) noexcept {
@@ -56,26 +72,26 @@ private:
     Frame frame;
 };
 
-struct Routine::Pause : std::suspend_always {
+struct Routine::Pause : coro::suspend_always {
     Wait wait;
     void await_suspend(Frame waiting) const;
 };
 
-struct Routine::Descend : std::suspend_always {
+struct Routine::Descend : coro::suspend_always {
     Routine inner;
     Frame await_suspend(Frame outer) const;
 };
 
-struct Routine::Return : std::suspend_always {
-    static std::coroutine_handle<> await_suspend(Frame finished) noexcept;
+struct Routine::Return : coro::suspend_always {
+    static coro::coroutine_handle<> await_suspend(Frame finished) noexcept;
 };
 
 struct Routine::promise_type {
     Progress* progress = nullptr;
-    std::coroutine_handle<> outer = std::noop_coroutine();
+    coro::coroutine_handle<> outer = coro::noop_coroutine();
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
-    std::suspend_always initial_suspend() { return {}; }
+    coro::suspend_always initial_suspend() { return {}; }
     Return final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { throw; }

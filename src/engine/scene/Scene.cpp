@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "base/Content.h"
+#include "base/Ranges.h"
 #include "scene/Blueprints.h"
 #include "scene/SceneBuilder.h"
 #include "scene/Scheduler.h"
@@ -103,8 +104,8 @@ Object& Scene::spawn(const Prefab& prefab, const Placement& placement) {
 
 void Scene::enlist(Component& component) {
     component.listed = true;
-    const auto list = std::ranges::find(byType, component.kind,
-                                        [](const auto& same) { return same.front()->kind; });
+    const auto list =
+        ranges::find(byType, component.kind, [](const auto& same) { return same.front()->kind; });
     (list == byType.end() ? byType.emplace_back() : *list).push_back(&component);
 }
 

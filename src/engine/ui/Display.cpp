@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "base/Ranges.h"
 #include "render/Camera.h"
 #include "scene/Object.h"
 #include "ui/Arrangement.h"
@@ -144,7 +145,7 @@ Widgets Display::layOutAll(bool inWorld) const {
         const Vec3 eye = camera->transform().position();
         std::erase_if(sorted, [eye](const Canvas* canvas) { return !canvas->inRangeOf(eye); });
     }
-    std::ranges::stable_sort(sorted, {}, &Canvas::order);
+    ranges::stable_sort(sorted, {}, &Canvas::order);
 
     Widgets widgets;
     for (Canvas* canvas : sorted) layOut(canvas->object(), canvas->placement(), widgets);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "base/Ranges.h"
 #include "scene/Schema.h"
 
 namespace tessaroon {
@@ -19,9 +20,9 @@ constexpr int mostColumns = 100;
 float stretch(std::vector<float>& tracks, float room, float gap) {
     const float taken =
         std::accumulate(tracks.begin(), tracks.end(), gap * static_cast<float>(tracks.size() - 1));
-    const auto stretching = static_cast<float>(std::ranges::count(tracks, 0.0F));
+    const auto stretching = static_cast<float>(ranges::count(tracks, 0.0F));
     if (stretching == 0 || taken >= room) return taken;
-    std::ranges::replace(tracks, 0.0F, (room - taken) / stretching);
+    ranges::replace(tracks, 0.0F, (room - taken) / stretching);
     return room;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/Clock.h"
+#include "base/Ranges.h"
 
 namespace tessaroon {
 
@@ -26,7 +27,7 @@ constexpr std::array<BallKind, 4> ballKinds = {{
 
 /// Null for a name that is no ball's.
 inline const BallKind* findBall(std::string_view type) {
-    const auto* kind = std::ranges::find(ballKinds, type, &BallKind::type);
+    const auto* kind = ranges::find(ballKinds, type, &BallKind::type);
     return kind == ballKinds.end() ? nullptr : kind;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "animation/Animator.h"
+#include "base/Ranges.h"
 #include "battle/BattlePanel_Story.h"
 #include "battle/BattleTutor.h"
 #include "battle/CurrentHealth.h"
@@ -76,7 +77,7 @@ Routine Executer::EnemyCheck() {
     Trainer& trainer = *p->T;
     const Party& team = trainer.EnemySlot;
     const auto fallen =
-        static_cast<size_t>(std::ranges::find(team, mL->CurrentEnemyZirvan) - team.begin());
+        static_cast<size_t>(ranges::find(team, mL->CurrentEnemyZirvan) - team.begin());
     const size_t next = fallen + 1;
     const bool more = next < team.size() && !team[next].empty();
     if (more || next == team.size()) trainer.SlotDead[fallen] = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Ranges.h"
 #include "core/Prefs.h"
 #include "ui/Image.h"
 
@@ -56,7 +57,7 @@ const GymBadge& lastBadge() {
 }
 
 const LeaderProfile* profileOf(Trainer::Leader leader) {
-    const auto* found = std::ranges::find(leaders, leader, &LeaderProfile::leader);
+    const auto* found = ranges::find(leaders, leader, &LeaderProfile::leader);
     return found == leaders.end() ? nullptr : found;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "audio/AudioSource.h"
+#include "base/Ranges.h"
 #include "battle/MoveTable.h"
 #include "render/Model.h"
 #include "scene/Faults.h"
@@ -86,8 +87,7 @@ void MoveEffects::launch(const Prefab& flight, Vec3 from, Vec3 aim) {
 
 void MoveEffects::validate(Faults& faults) const {
     for (const auto& entry : effects) {
-        if (!findMove(Side::Enemy, entry.first) &&
-            std::ranges::count(elementNames, entry.first) == 0)
+        if (!findMove(Side::Enemy, entry.first) && ranges::count(elementNames, entry.first) == 0)
             faults.add(where(), fmt::format("{} is neither a move nor an element", entry.first));
     }
     for (const MoveRow* move : allMoves()) {

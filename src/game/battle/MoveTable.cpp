@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 
 namespace {
@@ -124,7 +126,7 @@ const std::pair<ZirvanType, std::vector<std::string_view>> icons[] = {
 };
 
 const MoveRow* findIn(const std::vector<MoveRow>& rows, std::string_view move) {
-    const auto row = std::ranges::find(rows, move, &MoveRow::name);
+    const auto row = ranges::find(rows, move, &MoveRow::name);
     return row == rows.end() ? nullptr : &*row;
 }
 
@@ -139,7 +141,7 @@ std::string lowerCaseWithoutBlanks(std::string_view text) {
 }  // namespace
 
 Presentation MoveRow::presentation(std::string_view species) const {
-    const auto performer = std::ranges::find(performers, species, &Performer::species);
+    const auto performer = ranges::find(performers, species, &Performer::species);
     if (performer == performers.end()) return {"", true};
     const bool lunge = performer->followUp == ThenLunge;
     if (!performer->state.empty()) return {std::string(performer->state), lunge};
@@ -177,7 +179,7 @@ std::set<std::string> moveStates(Side side, std::string_view species) {
 
 ZirvanType moveIcon(std::string_view move) {
     for (const auto& [element, moves] : icons) {
-        if (std::ranges::count(moves, move) > 0) return element;
+        if (ranges::count(moves, move) > 0) return element;
     }
     return None;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/Ranges.h"
 #include "battle/BattlePanel_Story.h"
 #include "battle/Executer.h"
 #include "battle/MoveList_Story.h"
@@ -38,7 +39,7 @@ void Player_Story::CheckWildEnemyZirvan(ZirvanHolder& ph) {
 }
 
 void Player_Story::CheckEnemyZirvan(ZirvanHolder& ph, const Trainer& t) {
-    const auto* slot = std::ranges::find(t.EnemySlot, ML->CurrentEnemyZirvan);
+    const auto* slot = ranges::find(t.EnemySlot, ML->CurrentEnemyZirvan);
     if (slot != t.EnemySlot.end()) ML->EnemyLevel = t.SlotLevel[slot - t.EnemySlot.begin()];
     if (!E->bringOutEnemy(ph, ML->CurrentEnemyZirvan, Species::Trainer)) start(Ran());
     E->offerCommands();

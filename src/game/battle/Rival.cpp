@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 namespace {
 
@@ -28,19 +30,19 @@ constexpr auto rivalAnswers = std::to_array<RivalAnswer>({
 }  // namespace
 
 bool isRivalMeeting(std::string_view objectName) {
-    return std::ranges::count(meetings, objectName) > 0;
+    return ranges::count(meetings, objectName) > 0;
 }
 
 std::string_view rivalOpener(std::string_view meeting, std::string_view starter) {
     for (const RivalAnswer& answer : rivalAnswers) {
-        if (std::ranges::count(answer.family, starter) > 0) return answer.at(meeting);
+        if (ranges::count(answer.family, starter) > 0) return answer.at(meeting);
     }
     return {};
 }
 
 bool rivalMayOpenWith(std::string_view meeting, std::string_view species) {
-    return std::ranges::any_of(
-        rivalAnswers, [&](const RivalAnswer& answer) { return answer.at(meeting) == species; });
+    return ranges::any_of(rivalAnswers,
+                          [&](const RivalAnswer& answer) { return answer.at(meeting) == species; });
 }
 
 }  // namespace tessaroon

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/Ranges.h"
 #include "battle/Rival.h"
 #include "battle/Trainer.h"
 #include "creatures/Species.h"
@@ -37,7 +38,7 @@ void Trainer::validate(Faults& faults) const {
             fault(fmt::format("has '{}', which has no row for trainers", species));
         if (SlotLevel[i] < 1) fault(fmt::format("gives '{}' no level", species));
         const bool alsoOpens = i > 0 && isRival() && rivalMayOpenWith(self->name, species);
-        if (alsoOpens || std::ranges::count(EnemySlot, species) > 1) {
+        if (alsoOpens || ranges::count(EnemySlot, species) > 1) {
             fault(fmt::format("repeats '{}'", species));
         }
     }

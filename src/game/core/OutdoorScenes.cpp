@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 namespace {
 
@@ -25,12 +27,12 @@ std::span<const OutdoorScene> outdoorScenes() {
 }
 
 const OutdoorScene* outdoorScene(std::string_view name) {
-    const auto* found = std::ranges::find(scenes, name, &OutdoorScene::name);
+    const auto* found = ranges::find(scenes, name, &OutdoorScene::name);
     return found == scenes.end() ? nullptr : found;
 }
 
 const OutdoorScene* outdoorScene(int number) {
-    const auto* found = std::ranges::find(scenes, number, &OutdoorScene::number);
+    const auto* found = ranges::find(scenes, number, &OutdoorScene::number);
     return found == scenes.end() ? nullptr : found;
 }
 

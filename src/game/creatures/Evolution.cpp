@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Ranges.h"
 #include "creatures/Species.h"
 #include "creatures/SpeciesRecord.h"
 
@@ -25,9 +26,9 @@ constexpr auto starters = std::to_array<ServedSlots>({
 });
 
 bool served(std::string_view species, int slot) {
-    const auto* starter = std::ranges::find(starters, species, &ServedSlots::species);
+    const auto* starter = ranges::find(starters, species, &ServedSlots::species);
     const std::string_view digits = starter == starters.end() ? "23456" : starter->digits;
-    return std::ranges::any_of(digits, [slot](char digit) { return digit - '0' == slot; });
+    return ranges::any_of(digits, [slot](char digit) { return digit - '0' == slot; });
 }
 
 }  // namespace

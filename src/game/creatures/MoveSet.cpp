@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Ranges.h"
 #include "battle/EnemyZirvan.h"
 #include "battle/MoveList_Story.h"
 #include "core/Prefs.h"
@@ -71,7 +72,7 @@ void MoveSet::CheckEnemyMoves() {
     if (const MoveSlots* band = mode->movesAt(level)) {
         if (mode->outcome == IntoSpeciesSlots) {
             // The band's moves fill the first slots; a move learned beyond them stays.
-            std::copy(band->begin(), std::ranges::find(*band, ""), known().Move.begin());
+            std::copy(band->begin(), ranges::find(*band, ""), known().Move.begin());
         } else {
             ml->EnemyMove = *band;
         }

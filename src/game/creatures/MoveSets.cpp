@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 
 namespace {
@@ -129,7 +131,7 @@ const std::vector<FixedMoves> fixedForEnemy = {
 
 template <class Row>
 const Row* rowOf(const std::vector<Row>& rows, std::string_view species) {
-    const auto row = std::ranges::find(rows, species, &Row::species);
+    const auto row = ranges::find(rows, species, &Row::species);
     return row == rows.end() ? nullptr : &*row;
 }
 

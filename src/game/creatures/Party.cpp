@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Ranges.h"
 #include "core/Prefs.h"
 #include "creatures/SpeciesRecord.h"
 
@@ -12,7 +13,7 @@ std::span<const std::string> partyMembers(const Party& party) {
 }
 
 bool partyWipedOut(const Party& party) {
-    return std::ranges::all_of(partyMembers(party), [](const std::string& species) {
+    return ranges::all_of(partyMembers(party), [](const std::string& species) {
         return SpeciesRecord(species).fainted();
     });
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 
 namespace {
@@ -63,7 +65,7 @@ const Species* findSpecies(std::string_view name) {
         if (name == other) name = usual;
     }
     const auto table = allSpecies();
-    const auto row = std::ranges::find(table, name, &Species::name);
+    const auto row = ranges::find(table, name, &Species::name);
     return row == table.end() ? nullptr : &*row;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Ranges.h"
 #include "core/Prefs.h"
 #include "core/SavedKeys.h"
 #include "menus/MenuTexts.h"
@@ -83,7 +84,7 @@ Routine MenuUI::offerSwitch() {
 
 void MenuUI::OnSensChange() {
     rotSpeedTxt->text = rc->speedText();
-    std::ranges::replace(rotSpeedTxt->text, '.', decimalSeparator());
+    ranges::replace(rotSpeedTxt->text, '.', decimalSeparator());
 }
 
 void MenuUI::Translate() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Ranges.h"
 #include "scene/Object.h"
 #include "scene/Schema.h"
 #include "ui/Image.h"
@@ -14,7 +15,7 @@ void PanelStage::describe(Schema<PanelStage>& schema) {
 
 // A panel keeps taps from what lies beneath it.
 bool PanelStage::anyOpen() const {
-    return std::ranges::any_of(object().children(), [](const Object* child) {
+    return ranges::any_of(object().children(), [](const Object* child) {
         const Handle<Image> cover = child->get<Image>();
         return child->activeSelf() && cover && cover->tapTarget;
     });

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "animation/Animator.h"
+#include "base/Ranges.h"
 #include "core/Icons.h"
 #include "core/Player_Story.h"
 #include "creatures/Party.h"
@@ -58,7 +59,7 @@ void ComputerHolder::onEnable() {
 }
 
 bool ComputerHolder::inStorage(const std::string& species) const {
-    return SpeciesRecord(species).owned() && std::ranges::count(p->Slot, species) == 0;
+    return SpeciesRecord(species).owned() && ranges::count(p->Slot, species) == 0;
 }
 
 void ComputerHolder::CheckOneScreen() {
@@ -75,8 +76,8 @@ void ComputerHolder::CheckOneScreen() {
 }
 
 void ComputerHolder::D(const std::string& name) {
-    const auto place = std::ranges::find(grid, name, &Place::species);
-    if (place != grid.end() && std::ranges::count(p->Slot, name) > 0) {
+    const auto place = ranges::find(grid, name, &Place::species);
+    if (place != grid.end() && ranges::count(p->Slot, name) > 0) {
         place->cell->getBelow<Button>()->interactable = false;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
+#include "base/Ranges.h"
 #include "core/Ads.h"
 #include "core/Catalogue.h"
 #include "core/IAP.h"
@@ -112,7 +113,7 @@ void InventoryUI::onStart() {
 void InventoryUI::ChangeItem(const Handle<Button>& b) {
     const Object& offer = b->object();
     PopUp->setActive(true);
-    if (const auto* item = std::ranges::find(items, offer.name, &Item::code); item != items.end()) {
+    if (const auto* item = ranges::find(items, offer.name, &Item::code); item != items.end()) {
         curIAP = item->id;
         partOf<Text>(*PopUp, "bio").text = item->description.text();
     }

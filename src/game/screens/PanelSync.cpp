@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "animation/Animator.h"
+#include "base/Ranges.h"
 #include "battle/Executer.h"
 #include "core/Icons.h"
 #include "core/Labels.h"
@@ -61,7 +62,7 @@ void PanelSync::Check() {
     }
     // Until a lead is chosen, the creature in the first slot fights.
     const auto* lead =
-        p->currentZirvan.empty() ? p->Slot.begin() : std::ranges::find(p->Slot, p->currentZirvan);
+        p->currentZirvan.empty() ? p->Slot.begin() : ranges::find(p->Slot, p->currentZirvan);
     if (lead == p->Slot.end()) return;
     for (std::size_t i = 0; i < I.size(); ++i) ui->Arrow.at(i)->setActive(&p->Slot.at(i) == lead);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "animation/Animator.h"
+#include "base/Ranges.h"
 #include "scene/Object.h"
 
 namespace tessaroon {
@@ -29,7 +30,7 @@ void SchoolAnims::remove(const Handle<Animator>& a) {
 }
 
 bool SchoolAnims::drawn(const Handle<Animator>& a) const {
-    return std::ranges::find(randAnims, a) != randAnims.end();
+    return ranges::find(randAnims, a) != randAnims.end();
 }
 
 void SchoolAnims::triggerAll(std::string_view trigger) const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 
 namespace {
@@ -39,7 +41,7 @@ constexpr Starter starters[] = {
 }  // namespace
 
 const Starter* findStarter(std::string_view species) {
-    const Starter* found = std::ranges::find(starters, species, &Starter::species);
+    const Starter* found = ranges::find(starters, species, &Starter::species);
     return found == std::end(starters) ? nullptr : found;
 }
 

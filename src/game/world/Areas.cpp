@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 namespace {
 
@@ -37,12 +39,12 @@ constexpr auto areas = std::to_array<StoryArea>({
 }  // namespace
 
 const StoryArea* findArea(Town town) {
-    const auto* found = std::ranges::find(areas, town, &StoryArea::town);
+    const auto* found = ranges::find(areas, town, &StoryArea::town);
     return found == areas.end() ? nullptr : found;
 }
 
 const StoryArea* findArea(std::string_view place) {
-    const auto* found = std::ranges::find(areas, place, &StoryArea::place);
+    const auto* found = ranges::find(areas, place, &StoryArea::place);
     return found == areas.end() ? nullptr : found;
 }
 

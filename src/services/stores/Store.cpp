@@ -3,9 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace tessaroon {
@@ -15,12 +19,31 @@ namespace {
 /// The letter that opens an encoded value, for each alternative of StoredValue.
 constexpr std::string_view typeLetters = "ifs";
 
-template <class Number>
-std::optional<Number> parse(std::string_view text) {
-    Number number{};
+std::optional<int> parseInt(std::string_view text) {
+    int number{};
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, number);
     if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    return number;
+}
+
+/// Reads a number as from_chars does, which not every C++ library does for floating point.
+template <class Real>
+std::optional<Real> parseReal(std::string_view text) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())) ||
+        text.front() == '+' || text.find_first_of("xX") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string whole(text);
+    char* end = nullptr;
+    errno = 0;
+    Real number{};
+    if constexpr (std::is_same_v<Real, float>) {
+        number = std::strtof(whole.c_str(), &end);
+    } else {
+        number = std::strtod(whole.c_str(), &end);
+    }
+    if (errno != 0 || end != whole.c_str() + whole.size()) return std::nullopt;
     return number;
 }
 
@@ -35,8 +58,8 @@ std::string encodeValue(const StoredValue& value) {
 }
 
 std::optional<StoredValue> decodeValue(std::string_view encoded) {
-    if (encoded.starts_with('i')) return parse<int>(encoded.substr(1));
-    if (encoded.starts_with('f')) return parse<float>(encoded.substr(1));
+    if (encoded.starts_with('i')) return parseInt(encoded.substr(1));
+    if (encoded.starts_with('f')) return parseReal<float>(encoded.substr(1));
     if (encoded.starts_with('s')) return std::string(encoded.substr(1));
     return std::nullopt;
 }
@@ -51,7 +74,7 @@ double Store::number(std::string_view key) const {
     if (!value) return 0;
     if (const int* whole = std::get_if<int>(value)) return *whole;
     if (const float* real = std::get_if<float>(value)) return *real;
-    return parse<double>(std::get<std::string>(*value)).value_or(0);
+    return parseReal<double>(std::get<std::string>(*value)).value_or(0);
 }
 
 int Store::getInt(std::string_view key) const {

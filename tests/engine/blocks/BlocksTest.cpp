@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "base/Ranges.h"
 #include "blocks/BlockLibrary.h"
 #include "blocks/BlockShading.h"
 #include "blocks/ChunkFaces.h"
@@ -52,7 +53,7 @@ legends:
     }
 
     static long countAt(const std::vector<Bounds>& boxes, Vec3 point) {
-        return std::ranges::count_if(boxes, [&](const Bounds& box) { return box.contains(point); });
+        return ranges::count_if(boxes, [&](const Bounds& box) { return box.contains(point); });
     }
 
     /// Whether a walker who can climb 2 blocks gets from one character to another.

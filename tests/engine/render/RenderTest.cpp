@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "base/Content.h"
+#include "base/Ranges.h"
 #include "render/Atmosphere.h"
 #include "render/Bitmap.h"
 #include "render/Camera.h"
@@ -76,7 +77,7 @@ TEST_F(ModelTest, DropsBuriedFacesOnly) {
 TEST_F(ModelTest, TheLaterOfTwoCoincidingSurfacesShows) {
     const ModelMesh belted = mesh("0 0 0  8 8 8  red, 0 0 0  8 2 8  white");
     const auto foremost =
-        std::ranges::max(belted.vertices, {}, [](const auto& vertex) { return vertex.place.z; });
+        ranges::max(belted.vertices, {}, [](const auto& vertex) { return vertex.place.z; });
     EXPECT_GT(foremost.place.z, 4);
     EXPECT_GT(foremost.color.g, 200);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Ranges.h"
 #include "ui/text/Fonts.h"
 #include "ui/text/TextStyle.h"
 #include "ui/text/Utf8.h"
@@ -75,7 +76,7 @@ TEST(Fonts, EveryScriptHasGlyphsOfItsOwn) {
     Fonts fonts;
     for (const std::u32string pair : {U"ab", U"Жя", U"ệữ", U"한글", U"あカ", U"战鬥", U"กข"}) {
         const Mask first = fonts.draw(pair.substr(0, 1), 24, 1);
-        EXPECT_GT(std::ranges::max(first.coverage), 200) << encodeUtf8(pair);
+        EXPECT_GT(ranges::max(first.coverage), 200) << encodeUtf8(pair);
         EXPECT_NE(first.coverage, fonts.draw(pair.substr(1), 24, 1).coverage) << encodeUtf8(pair);
     }
     EXPECT_GE(fonts.width(U"a😀\U0010FFFF\t"), fonts.width(U"a"));

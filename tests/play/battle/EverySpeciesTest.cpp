@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/Ranges.h"
 #include "battle/BattlePanel_Story.h"
 #include "battle/SwitchPanel.h"
 #include "creatures/Species.h"
@@ -18,7 +19,7 @@ using testing::ElementsAre;
 const std::string leftOver = "Left Over";
 
 MATCHER(areItsOwnMoves, "") {
-    return !arg.front().empty() && std::ranges::count(arg, leftOver) == 0;
+    return !arg.front().empty() && ranges::count(arg, leftOver) == 0;
 }
 
 TEST_F(BattleTest, EverySpeciesFightsForThePlayer) {

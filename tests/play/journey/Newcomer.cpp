@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/Ranges.h"
 #include "core/Player_Story.h"
 #include "creatures/SpeciesRecord.h"
 #include "physics/WalkingBody.h"
@@ -122,7 +123,7 @@ void Newcomer::favour(const std::string& species) {
 /// The favourite or the starter leads while it stands, and then whoever has the most health.
 void Newcomer::chooseLead() {
     const auto members = partyMembers(player().Slot);
-    const auto lead = std::ranges::max_element(members, {}, [&](const std::string& name) {
+    const auto lead = ranges::max_element(members, {}, [&](const std::string& name) {
         const float health = Contender::owned(name).health;
         return std::tuple(health > 0, name == favourite, name == members.front(), health);
     });
@@ -137,7 +138,7 @@ void Newcomer::chooseLead() {
 void Newcomer::fightUpTo(const std::string& trainer) {
     for (const FoundObject& found : game->find("Trainer")) {
         const std::string name = game->object(found.path).name;
-        if (std::ranges::count(offTheWay, name) > 0) continue;
+        if (ranges::count(offTheWay, name) > 0) continue;
         walkUntil(found.path, [&] { return number("plain", name + "Beat") > 0; });
         if (name == trainer) return;
     }
@@ -145,8 +146,8 @@ void Newcomer::fightUpTo(const std::string& trainer) {
 
 void Newcomer::hunt(const std::string& species) {
     const std::string grass = nearest("WildZirvanTrigger", [&](const FoundObject& zone) {
-        return std::ranges::count(game->object(zone.path).get<WildZirvanTrigger>()->PossibleZirvan,
-                                  species) > 0;
+        return ranges::count(game->object(zone.path).get<WildZirvanTrigger>()->PossibleZirvan,
+                             species) > 0;
     });
     quarry = species;
     const int lastBattle = counted.wildBattles + longestHunt;
@@ -236,7 +237,7 @@ std::string Newcomer::nearest(const std::string& component, const Filter& suits)
     const auto distance = [&](const FoundObject& each) {
         return glm::distance(each.position, here);
     };
-    return std::ranges::min(found, {}, distance).path;
+    return ranges::min(found, {}, distance).path;
 }
 
 Player_Story& Newcomer::player() {

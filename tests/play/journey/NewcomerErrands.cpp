@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/Ranges.h"
 #include "battle/BagItems.h"
 #include "core/Catalogue.h"
 #include "core/Player_Story.h"
@@ -89,10 +90,10 @@ void Newcomer::useStorage(const std::string& area) {
     game->walk(counterFor("LogOn"));
     const Party& party = player().Slot;
     std::vector<std::string> owned = collection();
-    std::ranges::stable_sort(owned, std::greater(), levelOf);
+    ranges::stable_sort(owned, std::greater(), levelOf);
     for (const std::string& species : owned) {
-        const auto* weakest = std::ranges::min_element(party.begin() + 1, party.end(), {}, levelOf);
-        if (std::ranges::count(party, species) == 0 && levelOf(species) > levelOf(*weakest))
+        const auto* weakest = ranges::min_element(party.begin() + 1, party.end(), {}, levelOf);
+        if (ranges::count(party, species) == 0 && levelOf(species) > levelOf(*weakest))
             takeFromStorage(species, static_cast<int>(weakest - party.begin()) + 1);
     }
     press("Manager.LogOff()");

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/Ranges.h"
 #include "core/Player_Story.h"
 #include "support/Battler.h"
 #include "support/PlayTest.h"
@@ -53,7 +54,7 @@ protected:
     void explore() {
         for (std::vector<FoundObject> untried = unreached; !untried.empty();) {
             const Vec3 here = playerPosition();
-            const auto nearest = std::ranges::min_element(
+            const auto nearest = ranges::min_element(
                 untried, {}, [&](const auto& stop) { return glm::distance(stop.position, here); });
             const FoundObject stop = *nearest;
             untried.erase(nearest);
@@ -71,7 +72,7 @@ protected:
     }
 
     bool reach(const FoundObject& stop) {
-        const auto listed = std::ranges::find(unreached, stop.path, &FoundObject::path);
+        const auto listed = ranges::find(unreached, stop.path, &FoundObject::path);
         if (listed == unreached.end()) return false;
         try {
             game->walk(stop.path);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/Ranges.h"
 #include "render/Atmosphere.h"
 #include "story/JulasTrig.h"
 #include "support/StoryWorldTest.h"
@@ -57,8 +58,8 @@ TEST_F(StoryWorldTest, ZonesActWhileHeIsInsideAndAPassageTakesHimOut) {
     zone.add<TriggerOptimize>().GO = {scene().findNamed("Scenery")};
     zone.add<CaveTrigger>().GoToSpot = scene().findNamed("MartSpot")->transform();
     const auto foggy = [&] {
-        return std::ranges::any_of(scene().findAll<Atmosphere>(),
-                                   [](const auto& air) { return air->fog; });
+        return ranges::any_of(scene().findAll<Atmosphere>(),
+                              [](const auto& air) { return air->fog; });
     };
     once.setActive(true);
     zone.setActive(true);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 namespace {
 
@@ -116,7 +118,7 @@ void BoxSurface::addFace(Face face) {
     Vec3 normal = glm::cross(plainPlaces[face[1]] - first, plainPlaces[face[2]] - first);
     if (glm::length(normal) < smallestArea) return;
     if (glm::dot(normal, first) < 0) {
-        std::ranges::reverse(face);
+        ranges::reverse(face);
         normal = -normal;
     }
     plainPlanes.emplace_back(normal, -glm::dot(normal, first));
@@ -138,7 +140,7 @@ bool BoxSurface::contains(Vec3 point) const {
     const Vec3 local = glm::inverse(rotation) * (point - box.center);
     const float share = towardsTip(local);
     const Vec3 plain = (local - box.tipShift * share) / blend(Vec3(1), box.tipScale, share);
-    return Bounds{-half, half}.contains(plain) && std::ranges::all_of(plainPlanes, [&](Vec4 plane) {
+    return Bounds{-half, half}.contains(plain) && ranges::all_of(plainPlanes, [&](Vec4 plane) {
                return glm::dot(plane, Vec4(plain, 1)) < 0;
            });
 }

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "base/Content.h"
+#include "base/Ranges.h"
 #include "render/model/BoxLine.h"
 #include "render/model/ModelLine.h"
 
@@ -162,7 +163,7 @@ ModelFile ModelFile::load(Content& content, std::string_view name, const Locatio
 }
 
 std::optional<int> ModelFile::partIndex(std::string_view name) const {
-    const auto part = std::ranges::find(parts, name, &ModelPart::name);
+    const auto part = ranges::find(parts, name, &ModelPart::name);
     if (part == parts.end()) return std::nullopt;
     return static_cast<int>(part - parts.begin());
 }

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <sstream>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 
 ModelLine::ModelLine(std::string line, Location where) : where(std::move(where)) {
-    std::ranges::replace_if(
+    ranges::replace_if(
         line, [](char c) { return c == ',' || c == '[' || c == ']'; }, ' ');
     std::istringstream stream(line);
     for (std::string word; stream >> word;) words.push_back(Node::ofScalar(word, this->where));

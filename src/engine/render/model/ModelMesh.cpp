@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/vector_relational.hpp>
 
+#include "base/Ranges.h"
 #include "render/Bitmap.h"
 #include "render/model/BoxSurface.h"
 
@@ -58,9 +59,9 @@ std::vector<Piece> piecesOf(const ModelFile& model,
 }
 
 bool buried(const Piece& piece, const BoxSurface::Face& face, const std::vector<Piece>& pieces) {
-    return std::ranges::any_of(pieces, [&](const Piece& other) {
+    return ranges::any_of(pieces, [&](const Piece& other) {
         if (&other == &piece || other.part != piece.part || !other.opaque()) return false;
-        return std::ranges::all_of(face, [&](int index) {
+        return ranges::all_of(face, [&](int index) {
             const BoxSurface::Corner& corner = piece.surface.corners[index];
             const Vec3 inwards = glm::normalize(piece.box->center - corner.place);
             return other.surface.contains(corner.place +

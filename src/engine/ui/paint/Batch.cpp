@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "base/Ranges.h"
+
 namespace tessaroon {
 
 namespace {
@@ -77,7 +79,7 @@ void Batch::add(std::span<const Vertex> corners, const gl::Texture* texture, boo
     const auto isOpaque = [](const Vertex& corner) { return corner.color.a >= 1; };
     Brush brush{dull ? Shader::Dull : Shader::Textured, texture, false, sharp};
     if (texture == nullptr && !dull)
-        brush = {Shader::Plain, nullptr, std::ranges::all_of(corners, isOpaque)};
+        brush = {Shader::Plain, nullptr, ranges::all_of(corners, isOpaque)};
     if (runs.empty() || runs.back().brush != brush) runs.push_back({brush, vertices.size(), 0});
 
     for (std::size_t i = 2; i < corners.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/Random.h"
+#include "base/Ranges.h"
 
 namespace tessaroon::rarity {
 namespace {
@@ -20,7 +21,7 @@ constexpr int highestCatch = 30;
 
 int drawTier(Random& random) {
     const int draw = random.below(0, highestDraw.back() + 1);
-    return static_cast<int>(std::ranges::lower_bound(highestDraw, draw) - highestDraw.begin());
+    return static_cast<int>(ranges::lower_bound(highestDraw, draw) - highestDraw.begin());
 }
 
 std::optional<bool> drawCatch(Random& random, int ball, int tier) {

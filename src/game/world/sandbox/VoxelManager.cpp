@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Ranges.h"
 #include "scene/Schema.h"
 #include "world/sandbox/Rarity.h"
 
@@ -29,7 +30,7 @@ Handle<Object> VoxelManager::ZRV() const {
 int VoxelManager::tierOf(std::string_view name) const {
     const auto namesake = [name](const Handle<Object>& each) { return each && each->name == name; };
     for (int tier = 1; tier <= rarity::tiers; ++tier) {
-        if (std::ranges::any_of(list(tier), namesake)) return tier;
+        if (ranges::any_of(list(tier), namesake)) return tier;
     }
     return 0;
 }
