@@ -16,15 +16,22 @@ Services::Services(const ServiceOptions& options)
       adverts(settings.adverts),
       browser(options.launchBrowser),
       language(options.language.empty() ? deviceLanguage() : languageOf(options.language)) {
+    if (settings.stored) settingsLeft = FileState::at(settings.file);
     commit();
 }
 
 void Services::commit() {
     try {
         // The password goes first: a save is of no use without it.
-        if (!settings.stored || !FileState::at(settings.file).exists) {
+        // Settings removed, replaced or edited under the running game are written back: the
+        // save can only be read with the password that this game holds.
+        if (!settings.stored) {
             folder.create(settings.file, settings.toText());
-            if (settings.stored) ++settingsRewrites;
+            settingsLeft = FileState::at(settings.file);
+        } else if (FileState::at(settings.file) != settingsLeft) {
+            folder.replace(settings.file, settings.toText(), [] {});
+            ++settingsRewrites;
+            settingsLeft = FileState::at(settings.file);
         }
         settings.stored = true;
         saved.commit();

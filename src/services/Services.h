@@ -10,6 +10,7 @@
 #include "stores/SavedData.h"
 #include "stores/WalletStore.h"
 #include "system/Browser.h"
+#include "system/FileIdentity.h"
 #include "system/Language.h"
 #include "system/SaveFolder.h"
 
@@ -55,6 +56,7 @@ public:
 private:
     std::string failure;
     int settingsRewrites = 0;
+    FileState settingsLeft;  ///< The settings file as this game last read or wrote it.
 };
 
 }  // namespace tessaroon

@@ -170,6 +170,7 @@ TEST_F(Save, WritesFilesThatVanishOrAreReplacedBackAtTheNextCommit) {
         [&] { fs::remove_all(root); },
         [&] { folder.write("save.db", backup); },
         [&] { fs::remove(root / "settings.yaml"); },
+        [&] { folder.write("settings.yaml", "password: another\nsalt: another\n"); },
     };
     int round = 0;
     for (const auto& meddle : meddling) {
