@@ -20,4 +20,11 @@ if(TESSAROON_SANITIZE)
 elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2)
 endif()
-add_link_options(-fuse-ld=gold)
+if(TESSAROON_WEB)
+    # The game's routines hand over to each other in tail calls, and its libraries throw.
+    # The older C++ library's coroutines are the only ones that it has.
+    add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+    add_link_options(-fexceptions -mtail-call $<$<NOT:$<BOOL:${CMAKE_BUILD_TYPE}>>:-O2>)
+else()
+    add_link_options(-fuse-ld=gold)
+endif()

@@ -3,9 +3,16 @@ find_program(ABC2MIDI abc2midi REQUIRED)
 find_program(FLUIDSYNTH fluidsynth REQUIRED)
 find_program(SOX sox REQUIRED)
 find_program(FFMPEG ffmpeg REQUIRED)
-find_file(SOUND_FONT MuseScore_General_Lite.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)
+find_file(SOUND_FONT MuseScore_General_Lite.sf3 PATHS /usr/share/sounds/sf3 REQUIRED
+          NO_CMAKE_FIND_ROOT_PATH)
 
 set(SOUNDS_FOLDER ${PROJECT_BINARY_DIR}/sounds)
+# Where the game finds them: the browser's are downloaded into a folder of its file system.
+if(TESSAROON_WEB)
+    set(GAME_SOUNDS_FOLDER /sounds)
+else()
+    set(GAME_SOUNDS_FOLDER ${SOUNDS_FOLDER})
+endif()
 file(MAKE_DIRECTORY ${SOUNDS_FOLDER})
 
 function(add_sounds_target)

@@ -36,3 +36,20 @@ build() {
     cmake --build "$folder" --target "$target" 2>&1 |
         sed -u '/Re-checking globbed directories/d; /^ninja: no work to do/d' >&2
 }
+
+# build_web FOLDER: builds the browser version, its libraries first, into FOLDER; the site is
+# FOLDER/site. See docs/web.md.
+build_web() {
+    local folder=$1 prefix
+    prefix=$("$root/tools/web/dependencies")
+    # emscripten's own cache is Debian's and stays as it is; its optimiser needs Debian's modules.
+    export EM_FROZEN_CACHE=1 NODE_PATH=/usr/share/nodejs
+    if [[ ! -f $folder/build.ninja ]] ||
+        ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$folder/CMakeCache.txt" ||
+        ! grep -qxF "TESSAROON_WEB_PREFIX:PATH=$prefix" "$folder/CMakeCache.txt"; then
+        echo "The first build for the browser takes several minutes." >&2
+        emcmake cmake --fresh -S "$root" -B "$folder" -G Ninja -DTESSAROON_WEB_PREFIX="$prefix" >&2
+    fi
+    cmake --build "$folder" --target site 2>&1 |
+        sed -u '/Re-checking globbed directories/d; /^ninja: no work to do/d' >&2
+}

@@ -38,7 +38,10 @@ void Audio::endWhere(Test test) {
 void Audio::update() {
     endWhere([this](const Sound& sound) { return over(sound); });
     for (Sound& sound : sounds) {
-        if (sound.number == 0 && sound.beginsAt <= context.clock.realNow()) begin(sound);
+        if (sound.number == 0 && sound.beginsAt <= context.clock.realNow() &&
+            soundReady(fileOf(sound.clip))) {
+            begin(sound);
+        }
         if (speaker && sound.number != 0)
             speaker->setEffectVolume(sound.number, sound.source->volume);
     }
@@ -61,7 +64,7 @@ void Audio::add(Sound sound) {
     }
     if (sound.clip.empty()) return;
     sound.tune = context.content().has("music", sound.clip);
-    if (sound.beginsAt <= context.clock.realNow()) begin(sound);
+    if (sound.beginsAt <= context.clock.realNow() && soundReady(fileOf(sound.clip))) begin(sound);
     sounds.push_back(std::move(sound));
 }
 

@@ -18,6 +18,10 @@ struct SoundFacts {
 };
 
 std::string soundFile(std::string_view folder, std::string_view clip);
+
+/// Whether the rendered file can be played now. Where the files are not at hand, asking begins to
+/// fetch it.
+bool soundReady(const std::string& file);
 SoundFacts measureSound(const std::string& file);
 
 /// Reports each clip of the content whose rendered file is missing or silent.

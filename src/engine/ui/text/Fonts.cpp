@@ -1,14 +1,13 @@
 #include "ui/text/Fonts.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "ui/paint/Surface.h"
+#include "ui/text/FontCatalogue.h"
 #include "ui/text/Utf8.h"
 #include "ui/text/Wrapping.h"
 
@@ -39,45 +38,12 @@ bool isControl(char32_t character) {
 
 }  // namespace
 
-/// The installed bold typefaces, the preferred families first.
-class Fonts::Catalogue {
-public:
-    explicit Catalogue(bool chineseForms) : config(FcInitLoadConfigAndFonts()) {
-        const std::unique_ptr<FcPattern, Destroy<FcPatternDestroy>> wish(FcPatternCreate());
-        for (const char* family : {"Quicksand", "Noto Sans", "Noto Sans Thai",
-                                   chineseForms ? "Noto Sans CJK SC" : "Noto Sans CJK JP"}) {
-            FcPatternAddString(wish.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-        }
-        FcPatternAddInteger(wish.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
-        FcDefaultSubstitute(wish.get());
-        FcResult result{};
-        sorted.reset(FcFontSort(config.get(), wish.get(), FcTrue, nullptr, &result));
-        if (!sorted || TTF_Init() != 0) throw std::runtime_error("No fonts can be used");
-    }
-    Catalogue(const Catalogue&) = delete;
-    Catalogue& operator=(const Catalogue&) = delete;
-    ~Catalogue() { TTF_Quit(); }
-
-    int count() const { return sorted->nfont; }
-    const FcPattern& operator[](int index) const { return *sorted->fonts[index]; }
-
-private:
-    std::unique_ptr<FcConfig, Destroy<FcConfigDestroy>> config;
-    std::unique_ptr<FcFontSet, Destroy<FcFontSetDestroy>> sorted;
-};
-
 /// One typeface, whose file stays closed until it is used.
 class Fonts::Face {
 public:
-    explicit Face(const FcPattern& entry) : description(entry) {}
+    Face(const FontCatalogue& catalogue, int index) : catalogue(catalogue), index(index) {}
 
-    bool has(char32_t character) {
-        FcBool outlined = FcFalse;
-        FcCharSet* characters = nullptr;
-        FcPatternGetBool(&description, FC_OUTLINE, 0, &outlined);
-        FcPatternGetCharSet(&description, FC_CHARSET, 0, &characters);
-        return outlined == FcTrue && FcCharSetHasChar(characters, character) == FcTrue && open();
-    }
+    bool has(char32_t character) { return catalogue.has(index, character) && open(); }
 
     /// In pixels.
     int width(const std::string& text, float size) {
@@ -102,11 +68,8 @@ public:
 private:
     bool open() {
         if (font) return true;
-        FcChar8* file = nullptr;
-        int index = 0;
-        FcPatternGetString(&description, FC_FILE, 0, &file);
-        FcPatternGetInteger(&description, FC_INDEX, 0, &index);
-        font.reset(TTF_OpenFontIndex(reinterpret_cast<const char*>(file), measuringSize, index));
+        const FontCatalogue::Entry entry = catalogue[index];
+        font.reset(TTF_OpenFontIndex(entry.file.c_str(), measuringSize, entry.index));
         if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
         return font != nullptr;
     }
@@ -123,7 +86,8 @@ private:
         return std::max(0, glyphs.h - TTF_FontHeight(font.get()) - 1);
     }
 
-    const FcPattern& description;
+    const FontCatalogue& catalogue;
+    int index;
     std::unique_ptr<TTF_Font, Destroy<TTF_CloseFont>> font;
     int points = 0;
 };
@@ -134,10 +98,9 @@ struct Fonts::Run {
     std::string text;
 };
 
-Fonts::Fonts(bool chineseForms) : catalogue(std::make_unique<Catalogue>(chineseForms)) {
-    for (int i = 0; i < catalogue->count(); ++i) {
-        faces.push_back(std::make_unique<Face>((*catalogue)[i]));
-    }
+Fonts::Fonts(bool chineseForms) : catalogue(std::make_unique<FontCatalogue>(chineseForms)) {
+    for (int i = 0; i < catalogue->count(); ++i)
+        faces.push_back(std::make_unique<Face>(*catalogue, i));
 }
 
 Fonts::~Fonts() = default;

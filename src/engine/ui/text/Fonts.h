@@ -9,6 +9,8 @@
 
 namespace tessaroon {
 
+class FontCatalogue;
+
 /// Measures and draws single lines in any script. Each character is set in the first typeface that
 /// has it, and a typeface is opened when it is first needed. What no typeface has is left out.
 class Fonts {
@@ -24,14 +26,13 @@ public:
     Mask draw(std::u32string_view line, float size, int margin);
 
 private:
-    class Catalogue;
     class Face;
     struct Run;
 
     std::vector<Run> runsOf(std::u32string_view line);
     Face* faceFor(char32_t character);
 
-    std::unique_ptr<Catalogue> catalogue;
+    std::unique_ptr<FontCatalogue> catalogue;
     std::vector<std::unique_ptr<Face>> faces;  ///< In order of preference.
     std::unordered_map<char32_t, Face*> chosen;
 };
