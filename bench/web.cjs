@@ -1,0 +1,97 @@
+// Measures the browser build in headless Chromium as a phone held sideways: what is downloaded
+// before the title (whole, and gzipped as the project's server sends it), how long the title takes,
+// the frame time of each scene, and the memory that the page holds. Started by bench/web with the
+// site's address and the scenes to measure.
+'use strict';
+const zlib = require('node:zlib');
+const {chromium} = require('playwright-core');
+
+const [address, ...chosen] = process.argv.slice(2);
+const scenes = chosen.length ? chosen : ['Boot', 'Tutorial', 'One', 'Outside', 'Outside2', 'Outside3',
+    'Outside4', 'Outside5', 'VdrlDrag', 'Brikvale', 'Showcase', 'Intro', 'Menu', 'RealWorld', 'Prototype'];
+const phone = {viewport: {width: 915, height: 412}, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true};
+const flags = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+const settle = 6000;  // ms after a scene appears before its frames are counted
+const counted = 5000;  // ms of frames counted
+
+const shown = page => page.evaluate(() => {
+    if (!window.Module || !Module.calledRun) return null;
+    return JSON.parse(UTF8ToString(Module._describeScreen()));
+});
+
+async function until(page, test, seconds) {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+        const screen = await shown(page);
+        if (screen && test(screen)) return screen;
+        if (Date.now() > end) throw new Error('timed out');
+        await page.waitForTimeout(50);
+    }
+}
+
+const percentile = (values, share) => values.sort((a, b) => a - b)[Math.floor(share * (values.length - 1))];
+
+async function frames(page) {
+    return page.evaluate(span => new Promise(resolve => {
+        const times = [];
+        const step = now => {
+            times.push(now);
+            if (now - times[0] < span) requestAnimationFrame(step);
+            else resolve(times.slice(1).map((time, i) => time - times[i]));
+        };
+        requestAnimationFrame(step);
+    }), counted);
+}
+
+async function memory(page, cdp) {
+    const {metrics} = await cdp.send('Performance.getMetrics');
+    const heap = metrics.find(m => m.name === 'JSHeapTotalSize').value;
+    const wasm = await page.evaluate(() => Module.HEAP8.length);
+    return (heap + wasm) / 1e6;
+}
+
+(async () => {
+    const browser = await chromium.launch({executablePath: process.env.CHROMIUM || 'chromium', args: flags});
+    try {
+        // A first visit, with nothing cached: what comes before the title.
+        const context = await browser.newContext(phone);
+        const page = await context.newPage();
+        const bodies = [];
+        page.on('response', async response => {
+            try { bodies.push(await response.body()); } catch { /* a redirect has no body */ }
+        });
+        const opened = Date.now();
+        await page.goto(address + '?seed=1');
+        await until(page, s => (s.buttons || []).length > 0 && s.scene === 'Boot', 60);
+        const title = Date.now() - opened;
+        const sent = bodies.reduce((sum, body) => sum + body.length, 0);
+        const zipped = bodies.reduce((sum, body) => sum + zlib.gzipSync(body, {level: 6}).length, 0);
+        console.log(`before the title: ${(sent / 1e6).toFixed(2)} MB as sent, ${(zipped / 1e6).toFixed(2)} MB gzipped`);
+        console.log(`title shown ${title} ms after the page was opened`);
+        await context.close();
+
+        console.log('scene        median ms  p95 ms  fps   memory MB');
+        for (const scene of scenes) {
+            const visit = await browser.newContext(phone);
+            const tab = await visit.newPage();
+            const cdp = await visit.newCDPSession(tab);
+            await cdp.send('Performance.enable');
+            await tab.goto(`${address}?seed=1&scene=${scene}`);
+            try {
+                await until(tab, s => s.scene === scene, 90);
+            } catch {
+                console.log(`${scene.padEnd(12)} did not start`);
+                await visit.close();
+                continue;
+            }
+            await tab.waitForTimeout(settle);
+            const gaps = await frames(tab);
+            const median = percentile([...gaps], 0.5);
+            console.log(`${scene.padEnd(12)} ${median.toFixed(1).padStart(9)} ${percentile([...gaps], 0.95).toFixed(1).padStart(7)} ${(1000 / median).toFixed(0).padStart(4)} ${(await memory(tab, cdp)).toFixed(0).padStart(11)}`);
+            await visit.close();
+        }
+    } finally {
+        await browser.close();
+    }
+})();
