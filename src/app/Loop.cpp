@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "Frame.h"
 #include "Services.h"
 #include "Trace.h"
 #include "audio/Audio.h"
@@ -18,12 +19,6 @@
 namespace tessaroon {
 
 namespace {
-
-using Timer = std::chrono::steady_clock;
-using Elapsed = std::chrono::duration<double>;
-
-/// After a stall the game falls behind the wall clock instead of leaping ahead.
-constexpr Elapsed longestFrame{0.1};
 
 /// How long the game goes on trying to save once the player has closed it.
 constexpr Elapsed patience{15};
@@ -81,12 +76,7 @@ int playInWindow(const Options& options, const std::string& scene, const std::st
 
     auto last = Timer::now();
     while (pumpEvents(context.service<Input>()) && !context.quitRequested) {
-        const auto now = Timer::now();
-        game.engine().resize(window->size());
-        game.advance(std::min<Elapsed>(now - std::exchange(last, now), longestFrame).count());
-        trace.record(context);
-        game.engine().draw();
-        window->present();
+        const auto now = playFrame(game, *window, trace, last);
         std::this_thread::sleep_until(now + Elapsed{1.0 / context.clock.targetFrameRate});
     }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "Frame.h"
 #include "Loop.h"
 #include "Trace.h"
 #include "audio/Audio.h"
@@ -24,12 +25,6 @@
 namespace tessaroon {
 
 namespace {
-
-using Timer = std::chrono::steady_clock;
-using Elapsed = std::chrono::duration<double>;
-
-/// After a stall the game falls behind the wall clock instead of leaping ahead.
-constexpr Elapsed longestFrame{0.1};
 
 /// The most pixels the world is drawn in. A phone's screen has more, but filling them all would
 /// cost frames; the browser stretches the picture over the rest.
@@ -80,12 +75,7 @@ public:
         Context& context = game.context();
         if (!pumpEvents(context.service<Input>()) || context.quitRequested) return false;
         fitWindow();
-        const auto now = Timer::now();
-        game.engine().resize(window->size());
-        game.advance(std::min<Elapsed>(now - std::exchange(last, now), longestFrame).count());
-        trace.record(context);
-        game.engine().draw();
-        window->present();
+        playFrame(game, *window, trace, last);
         return true;
     }
 
