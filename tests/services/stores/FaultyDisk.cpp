@@ -68,40 +68,36 @@ int readFile(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
     return wrapped(file).real()->pMethods->xRead(wrapped(file).real(), buffer, amount, offset);
 }
 
-int writeFile(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
-    switch (count('w', wrapped(file).isMain)) {
+/// What a call of the kind does as counted: nothing, the failure of that code, or the real call.
+template <typename Call>
+int guarded(char kind, bool isMain, int failure, const Call& real) {
+    switch (count(kind, isMain)) {
         case Outcome::Skip:
             return SQLITE_OK;
         case Outcome::Fail:
-            return failureCode(SQLITE_IOERR_WRITE);
+            return failureCode(failure);
         case Outcome::Pass:
             break;
     }
-    return wrapped(file).real()->pMethods->xWrite(wrapped(file).real(), bytes, amount, offset);
+    return real();
+}
+
+int writeFile(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
+    return guarded('w', wrapped(file).isMain, SQLITE_IOERR_WRITE, [&] {
+        return wrapped(file).real()->pMethods->xWrite(wrapped(file).real(), bytes, amount, offset);
+    });
 }
 
 int truncateFile(sqlite3_file* file, sqlite3_int64 size) {
-    switch (count('t', wrapped(file).isMain)) {
-        case Outcome::Skip:
-            return SQLITE_OK;
-        case Outcome::Fail:
-            return failureCode(SQLITE_IOERR_TRUNCATE);
-        case Outcome::Pass:
-            break;
-    }
-    return wrapped(file).real()->pMethods->xTruncate(wrapped(file).real(), size);
+    return guarded('t', wrapped(file).isMain, SQLITE_IOERR_TRUNCATE, [&] {
+        return wrapped(file).real()->pMethods->xTruncate(wrapped(file).real(), size);
+    });
 }
 
 int syncFile(sqlite3_file* file, int flags) {
-    switch (count('s', wrapped(file).isMain)) {
-        case Outcome::Skip:
-            return SQLITE_OK;
-        case Outcome::Fail:
-            return failureCode(SQLITE_IOERR_FSYNC);
-        case Outcome::Pass:
-            break;
-    }
-    return wrapped(file).real()->pMethods->xSync(wrapped(file).real(), flags);
+    return guarded('s', wrapped(file).isMain, SQLITE_IOERR_FSYNC, [&] {
+        return wrapped(file).real()->pMethods->xSync(wrapped(file).real(), flags);
+    });
 }
 
 int fileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -145,15 +141,8 @@ int openFile(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int*
 }
 
 int deleteFile(sqlite3_vfs*, const char* name, int syncFolder) {
-    switch (count('d', false)) {
-        case Outcome::Skip:
-            return SQLITE_OK;
-        case Outcome::Fail:
-            return failureCode(SQLITE_IOERR_DELETE);
-        case Outcome::Pass:
-            break;
-    }
-    return state.real->xDelete(state.real, name, syncFolder);
+    return guarded('d', false, SQLITE_IOERR_DELETE,
+                   [&] { return state.real->xDelete(state.real, name, syncFolder); });
 }
 
 int lastError(sqlite3_vfs*, int size, char* text) {
