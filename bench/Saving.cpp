@@ -13,8 +13,10 @@ namespace tessaroon {
 
 namespace {
 
-/// The time that each commit holds up the frame, with `pause` between commits.
-std::vector<double> commitTimes(Services& services, std::chrono::milliseconds pause) {
+/// The time that each commit holds up the frame, with `pause` between commits. With `synced`, it
+/// also waits after each until the commit is on the disk, and notes how long that took in all.
+std::vector<double> commitTimes(Services& services, std::chrono::milliseconds pause,
+                                std::vector<double>* synced = nullptr) {
     constexpr int commits = 100;
     std::vector<double> times;
     for (int commit = 0; commit < commits; ++commit) {
@@ -22,6 +24,9 @@ std::vector<double> commitTimes(Services& services, std::chrono::milliseconds pa
         services.saved.secure.set("KrufakHealth", static_cast<float>(commit));
         services.wallet.add("potion", 1);
         times.push_back(millisecondsOf([&] { services.commit(); }));
+        if (synced) {
+            synced->push_back(times.back() + millisecondsOf([&] { services.saved.settle(); }));
+        }
         std::this_thread::sleep_for(pause);
     }
     return times;
@@ -43,10 +48,14 @@ void measureCommits(benchmark::State& state) {
         // A battle commits every few frames; a burst commits in frame after frame.
         const std::vector<double> spaced = commitTimes(services, 100ms);
         const std::vector<double> burst = commitTimes(services, 0ms);
+        std::vector<double> synced;
+        commitTimes(services, 100ms, &synced);
         state.counters["commitMedianMs"] = percentile(spaced, 0.5);
         state.counters["commit95Ms"] = percentile(spaced, 0.95);
         state.counters["commitWorstMs"] = percentile(spaced, 1);
         state.counters["burstMedianMs"] = percentile(burst, 0.5);
+        state.counters["syncedMedianMs"] = percentile(synced, 0.5);
+        state.counters["synced95Ms"] = percentile(synced, 0.95);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -20,6 +21,29 @@ std::string uriOf(const std::filesystem::path& file) {
         }
     }
     return uri;
+}
+
+/// Where the stamp is in a file's header: the user version, the flag of incremental vacuuming,
+/// which stays as it is, and the application id, in big-endian order.
+constexpr int stampAt = 60;
+constexpr std::size_t stampSize = 12;
+
+std::uint32_t wordAt(const unsigned char* bytes) {
+    return std::uint32_t{bytes[0]} << 24U | std::uint32_t{bytes[1]} << 16U |
+           std::uint32_t{bytes[2]} << 8U | bytes[3];
+}
+
+void putWord(unsigned char* bytes, std::uint32_t word) {
+    for (int index = 3; index >= 0; --index, word >>= 8U) bytes[index] = word & 0xffU;
+}
+
+/// Throws unless a call of the file's own methods succeeded.
+void expectOfFile(int result) {
+    if (result == SQLITE_OK) return;
+    const int error = errno;
+    throw DatabaseError(error == 0
+                            ? sqlite3_errstr(result)
+                            : fmt::format("{} ({})", sqlite3_errstr(result), std::strerror(error)));
 }
 
 Database::Row rowOf(sqlite3_stmt* statement) {
@@ -93,6 +117,29 @@ std::vector<Database::Row> Database::run(const char* sql,
     return rows;
 }
 
+void Database::stampFile(Stamp stamp) {
+    sqlite3_file* into = file();
+    unsigned char header[stampSize];
+    errno = 0;
+    expectOfFile(into->pMethods->xRead(into, header, stampSize, stampAt));
+    putWord(header, stamp.version);
+    putWord(header + 8, stamp.id);
+    errno = 0;
+    expectOfFile(into->pMethods->xWrite(into, header, stampSize, stampAt));
+}
+
+Database::Stamp Database::stampOf(std::string_view image) {
+    if (image.size() < stampAt + stampSize) return {};
+    const auto* header = reinterpret_cast<const unsigned char*>(image.data()) + stampAt;
+    return {.version = wordAt(header), .id = wordAt(header + 8)};
+}
+
+void Database::syncFile() {
+    sqlite3_file* into = file();
+    errno = 0;
+    expectOfFile(into->pMethods->xSync(into, SQLITE_SYNC_NORMAL));
+}
+
 void Database::checkpoint() {
     // Syncs the log before its pages go into the file, and the file before the log is emptied.
     run("PRAGMA synchronous = NORMAL");
@@ -116,6 +163,14 @@ std::string Database::image() {
         sqlite3_serialize(connection.get(), "main", &size, 0), sqlite3_free);
     expect(bytes != nullptr);
     return {bytes.get(), bytes.get() + size};
+}
+
+sqlite3_file* Database::file() const {
+    sqlite3_file* opened = nullptr;
+    expect(sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &opened) ==
+               SQLITE_OK &&
+           opened && opened->pMethods);
+    return opened;
 }
 
 void Database::expect(bool success) const {

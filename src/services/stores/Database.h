@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_file;
 
 namespace tessaroon {
 
@@ -24,6 +26,14 @@ class Database {
 public:
     using Row = std::vector<std::string>;
 
+    /// The two numbers that a file's header keeps for the application that uses it: the user
+    /// version and the application id. SQLite stores them and gives them no meaning.
+    struct Stamp {
+        std::uint32_t version = 0;
+        std::uint32_t id = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
     static Database inMemory();
     /// A database in memory that starts as a copy of the bytes of a file.
     static Database fromImage(std::string_view image);
@@ -36,6 +46,15 @@ public:
     /// Runs one statement, with a parameter for each "?", and answers its rows.
     std::vector<Row> run(const char* sql, std::initializer_list<std::string_view> parameters = {});
 
+    /// Writes the stamp straight into the header of the file, outside any transaction and
+    /// without syncing, so that the file tells it while its log is yet to be copied into it. A
+    /// copy of the log may put back the stamp that SQLite last read.
+    void stampFile(Stamp stamp);
+    /// The stamp in the header of a file's bytes; zeros if there is none.
+    static Stamp stampOf(std::string_view image);
+
+    /// Waits until what was written straight into the file is on the disk.
+    void syncFile();
     /// Copies the log into the file, syncing both, and empties the log.
     void checkpoint();
 
@@ -48,6 +67,7 @@ public:
 private:
     Database(const std::string& uri, int flags);
     void expect(bool success) const;
+    sqlite3_file* file() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };

@@ -37,6 +37,18 @@ std::uint64_t commitsIn(const SaveFile::Rows& rows) {
     return count;
 }
 
+/// The stamp of the file whose latest commit is `commits`, with a check against damage.
+Database::Stamp promiseOf(std::uint64_t commits) {
+    const auto number = static_cast<std::uint32_t>(commits);
+    return {.version = number, .id = ~number};
+}
+
+/// Whether rows that hold `commits` hold at least the commit that a file promised, counted so
+/// that the number may wrap around.
+bool keeps(std::uint64_t commits, std::uint32_t promised) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(commits) - promised) >= 0;
+}
+
 /// Whether a log could have been written on top of the file that held `before`. The file's own
 /// rows are written once, when the save is made, apart from the count of commits, which grows.
 bool couldFollow(const SaveFile::Rows& before, const SaveFile::Rows& after) {
@@ -84,6 +96,11 @@ void SaveFile::read() {
     onDisk = true;
     // SQLite would take an empty file for a new database and delete its log.
     if (image.empty()) failAsDamaged("it is empty");
+    // A file from before the stamp promises nothing.
+    const Database::Stamp stamp = Database::stampOf(image);
+    if (stamp != Database::Stamp{} && stamp != promiseOf(stamp.version)) {
+        failAsDamaged("its header is wrong");
+    }
 
     const auto failAsUnfitting = [&](std::string_view reason) {
         throw SaveError(fmt::format(
@@ -123,6 +140,14 @@ void SaveFile::read() {
     }
     if (faultAlone.empty() && !couldFollow(alone, rows)) {
         failAsUnfitting("comes from another save, or from an older copy of this one");
+    }
+    if (stamp != Database::Stamp{} && !keeps(commitsIn(rows), stamp.version)) {
+        throw SaveError(fmt::format(
+            "{}: this log of the latest changes to the save is missing or damaged, and {} lacks "
+            "them without it. No file has been changed. Put the log back as it was, or restore the "
+            "save's whole folder from a backup; without one, move the folder away to start a new "
+            "game.",
+            log.string(), file.string()));
     }
     contents = std::move(rows);
     sum = 0;
@@ -180,8 +205,9 @@ void SaveFile::commit() {
             if (!unwritten.empty()) {
                 put(commitCount(), std::to_string(commitsIn(contents) + 1));
                 writeChanges(*writer);
-                unwritten.clear();
                 copyDue = true;
+                writer->stampFile(promiseOf(commitsIn(contents)));
+                unwritten.clear();
             }
             startCopy();
         }
@@ -210,7 +236,11 @@ void SaveFile::settle() {
 }
 
 void SaveFile::startCopy() {
-    copying = std::async(std::launch::async, [&database = *writer] { database.checkpoint(); });
+    copying = std::async(std::launch::async, [&database = *writer] {
+        // The file tells of the commit before the log holds it for sure.
+        database.syncFile();
+        database.checkpoint();
+    });
 }
 
 void SaveFile::finishCopy() {

@@ -22,6 +22,10 @@ namespace tessaroon {
 /// not in the midst of a commit the file alone holds the whole save, and a log found at the start
 /// holds no more than the commit that was cut short. The log is checked before it is believed.
 /// The copy waits for the disk, so it runs on a thread of its own until the next commit.
+///
+/// The file's header tells the number of the latest commit. It is written straight into the file
+/// once the log holds the commit, and is on the disk before the log is, so that a start without
+/// the log that held it is refused instead of going back to an older save.
 class SaveFile {
 public:
     using Key = std::pair<std::string, std::string>;  ///< The store, and the name within it.

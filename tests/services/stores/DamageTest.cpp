@@ -12,8 +12,8 @@ using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
 
-/// The files of a game killed just after its log took the commit that raised the gold by 1,
-/// before any of it reached save.db.
+/// The files of a game killed once its log holds the commit that raised the gold by 1 on the
+/// disk, as the copy of that commit into save.db begins.
 class Damage : public Save {
 protected:
     static Files killedInACommit(int gold) {
@@ -30,9 +30,10 @@ protected:
             commit(gold - 2);
             disk.failCall(0, FaultyDisk::Fault::Error);
             commit(gold - 1);
-            // Once the log has the transaction it syncs, and then the copy begins.
-            const int logged = static_cast<int>(disk.trail().find_first_not_of('w'));
-            disk.failCall(logged + 1, FaultyDisk::Fault::Freeze);
+            // The log takes the transaction and syncs, and then the copy begins.
+            const std::string trail = disk.trail();
+            const int synced = static_cast<int>(trail.find('s', trail.find_first_not_of('w')));
+            disk.failCall(synced + 2, FaultyDisk::Fault::Freeze);
             commit(gold);
         }
         Files all;
@@ -60,7 +61,7 @@ protected:
 
     /// Offsets and lengths spread over a file, with its first bytes, where the headers are.
     static std::vector<std::size_t> spread(std::size_t size) {
-        std::vector<std::size_t> at{0, 1, 8, 12, 16, 20, 24, 28, 31, 32, 40, 44, 99, 100};
+        std::vector<std::size_t> at{0, 1, 8, 12, 16, 20, 24, 28, 31, 32, 40, 44, 60, 68, 99, 100};
         for (std::size_t step = std::max<std::size_t>(size / 29, 1), offset = 7; offset < size;
              offset += step) {
             at.push_back(offset);
@@ -98,9 +99,6 @@ TEST_F(Damage, ToAnyFileOfTheSaveIsHarmlessOrRefusedWithTheFileNamed) {
             const std::string what = name + ", " + kind + ": " + result;
             if (name == "save.db-shm") {
                 EXPECT_EQ(result, "3") << what;
-            } else if (name == "save.db-wal" && kind != "flip") {
-                // What a power cut could lose: a commit not yet copied into the file.
-                EXPECT_THAT(result, AnyOf("3", "2", HasSubstr(name + ":"))) << what;
             } else if (name == "settings.yaml") {
                 EXPECT_THAT(result, AnyOf("3", HasSubstr(name))) << what;
             } else {
@@ -118,7 +116,8 @@ TEST_F(Damage, ALogThatIsMissingOrSwappedIsNeverTakenForTheSave) {
     Files without = killed;
     without.erase("save.db-wal");
     lay(without);
-    EXPECT_THAT(outcome(), AnyOf("2", "3"));
+    EXPECT_THAT(outcome(), HasSubstr("save.db-wal: this log of the latest changes to the save is "
+                                     "missing or damaged"));
 
     Files foreign = killed;
     foreign["save.db-wal"] = killedInACommit(8).at("save.db-wal");

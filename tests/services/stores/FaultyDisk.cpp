@@ -4,7 +4,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace tessaroon {
@@ -19,8 +23,10 @@ struct FaultyDisk::State {
     std::atomic<Fault> fault{Fault::Error};
     std::atomic<int> error{0};
     std::atomic<int> lastError{0};
-    std::mutex trailGuard;
+    std::mutex guard;  ///< Of the trail and of what the files held.
     std::string trail;
+    /// What each file held when it was opened or last synced, or nothing if it was deleted.
+    std::map<std::string, std::optional<std::string>> synced;
 };
 
 namespace {
@@ -31,6 +37,7 @@ FaultyDisk::State state;
 struct Wrapped {
     sqlite3_file base;
     bool isMain;
+    const char* name;  ///< SQLite keeps it until the file is closed.
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -40,16 +47,40 @@ Wrapped& wrapped(sqlite3_file* file) {
 
 enum class Outcome { Pass, Fail, Skip };
 
+std::optional<std::string> contentsOf(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/// Notes what a file holds now as what a power cut would leave of it.
+void noteSynced(const char* name, bool onlyIfNew = false) {
+    if (!name) return;
+    const std::lock_guard guard(state.guard);
+    if (onlyIfNew && state.synced.contains(name)) return;
+    state.synced[name] = contentsOf(name);
+}
+
+void cutPower() {
+    for (const auto& [name, contents] : state.synced) {
+        if (contents) {
+            std::ofstream(name, std::ios::binary | std::ios::trunc) << *contents;
+        } else {
+            std::filesystem::remove(name);
+        }
+    }
+}
+
 /// Counts a call that changes a file, and says what becomes of it.
 Outcome count(char kind, bool isMain) {
     const int call = ++*state.counted;
     {
-        const std::lock_guard guard(state.trailGuard);
+        const std::lock_guard guard(state.guard);
         state.trail += isMain ? static_cast<char>(std::toupper(kind)) : kind;
     }
     const int chosen = state.chosen;
     if (chosen == 0 || call < chosen) return Outcome::Pass;
-    if (state.fault == FaultyDisk::Fault::Freeze) return Outcome::Skip;
+    if (state.fault != FaultyDisk::Fault::Error) return Outcome::Skip;
     if (call > chosen) return Outcome::Pass;
     state.lastError = state.error.load();
     errno = state.error;
@@ -96,7 +127,9 @@ int truncateFile(sqlite3_file* file, sqlite3_int64 size) {
 
 int syncFile(sqlite3_file* file, int flags) {
     return guarded('s', wrapped(file).isMain, SQLITE_IOERR_FSYNC, [&] {
-        return wrapped(file).real()->pMethods->xSync(wrapped(file).real(), flags);
+        const int result = wrapped(file).real()->pMethods->xSync(wrapped(file).real(), flags);
+        if (result == SQLITE_OK) noteSynced(wrapped(file).name);
+        return result;
     });
 }
 
@@ -132,17 +165,22 @@ int openFile(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int*
     Wrapped& into = wrapped(file);
     into.base.pMethods = nullptr;
     into.isMain = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    into.name = name;
     if ((flags & SQLITE_OPEN_READWRITE) != 0 && count('o', into.isMain) == Outcome::Fail) {
         return SQLITE_CANTOPEN;
     }
+    noteSynced(name, true);
     const int result = state.real->xOpen(state.real, name, into.real(), flags, outFlags);
     if (into.real()->pMethods) into.base.pMethods = &state.methods;
     return result;
 }
 
 int deleteFile(sqlite3_vfs*, const char* name, int syncFolder) {
-    return guarded('d', false, SQLITE_IOERR_DELETE,
-                   [&] { return state.real->xDelete(state.real, name, syncFolder); });
+    return guarded('d', false, SQLITE_IOERR_DELETE, [&] {
+        const int result = state.real->xDelete(state.real, name, syncFolder);
+        if (result == SQLITE_OK) noteSynced(name);
+        return result;
+    });
 }
 
 int lastError(sqlite3_vfs*, int size, char* text) {
@@ -158,6 +196,7 @@ FaultyDisk::FaultyDisk() {
     state.counted = &counted;
     state.chosen = 0;
     state.trail.clear();
+    state.synced.clear();
     state.methods = {.iVersion = 1,
                      .xClose = closeFile,
                      .xRead = readFile,
@@ -184,6 +223,9 @@ FaultyDisk::FaultyDisk() {
 
 FaultyDisk::~FaultyDisk() {
     sqlite3_vfs_unregister(&state.wrapper);
+    if (state.fault == Fault::PowerCut && state.chosen != 0 && counted >= state.chosen) {
+        cutPower();
+    }
     state.counted = nullptr;
 }
 
@@ -192,12 +234,12 @@ void FaultyDisk::failCall(int call, Fault fault, int error) {
     state.fault = fault;
     state.error = error;
     state.chosen = call;
-    const std::lock_guard guard(state.trailGuard);
+    const std::lock_guard guard(state.guard);
     state.trail.clear();
 }
 
 std::string FaultyDisk::trail() const {
-    const std::lock_guard guard(state.trailGuard);
+    const std::lock_guard guard(state.guard);
     return state.trail;
 }
 

@@ -7,12 +7,15 @@ namespace tessaroon {
 
 /// While it lives, SQLite reaches the disk through this, which counts the calls that change a file
 /// (opening one to write, writing, syncing, truncating, deleting) and fails the chosen one, or
-/// stops them all from the chosen one on as a killed process would.
+/// stops them all from the chosen one on as a killed process or a power cut would.
 class FaultyDisk {
 public:
     enum class Fault {
         Error,   ///< That call fails with the error; later ones go through.
         Freeze,  ///< That call and all after it change nothing on the disk but report success.
+        /// As Freeze, and as the disk goes, each file it wrote goes back to what it held when it
+        /// was last synced: the most that a power cut can lose.
+        PowerCut,
     };
 
     FaultyDisk();
