@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <glm/ext/vector_double2.hpp>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "audio/Audio.h"
 #include "input/EventPump.h"
 #include "input/Input.h"
+#include "render/Sharpness.h"
 #include "render/Window.h"
 #include "scene/Scene.h"
 #include "ui/Button.h"
@@ -26,27 +28,38 @@ namespace tessaroon {
 
 namespace {
 
-/// The most pixels the world is drawn in. A phone's screen has more, but filling them all would
+/// The most pixels the game is drawn in. A phone's screen has more, but filling them all would
 /// cost frames; the browser stretches the picture over the rest.
 constexpr double mostPixels = 1920.0 * 1080.0;
+
+/// The fewest pixels the game is drawn in for each of the page's, while frames run long.
+constexpr double coarsest = 1;
 
 constexpr const char* canvasId = "#canvas";
 
 /// Tells the page what went wrong, in words for the player.
 EM_JS(void, showFault, (const char* message), { Module.showFault(UTF8ToString(message)); });
 
-/// Gives the window a pixel for each of the screen's, up to mostPixels. The canvas is as big as
-/// the page, and SDL's window is as big as the canvas's picture, in which the game and the fingers
-/// are measured.
-void fitWindow() {
-    double width = 0;
-    double height = 0;
-    emscripten_get_element_css_size(canvasId, &width, &height);
+/// The canvas's size in the page's pixels; nothing until the page has laid it out.
+std::optional<glm::dvec2> pageSize() {
+    glm::dvec2 size{};
+    emscripten_get_element_css_size(canvasId, &size.x, &size.y);
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    return size;
+}
+
+/// The most pixels that the picture has for each of the page's: one for each of the screen's, up
+/// to mostPixels.
+double finestRatio(glm::dvec2 page) {
+    return std::min(emscripten_get_device_pixel_ratio(), std::sqrt(mostPixels / (page.x * page.y)));
+}
+
+/// Gives the window `ratio` pixels for each of the page's. The canvas is as big as the page, and
+/// SDL's window is as big as the canvas's picture, in which the game and the fingers are measured.
+void fitWindow(glm::dvec2 page, double ratio) {
     SDL_Window* shown = SDL_GL_GetCurrentWindow();
-    if (width <= 0 || height <= 0 || !shown) return;
-    const double ratio =
-        std::min(emscripten_get_device_pixel_ratio(), std::sqrt(mostPixels / (width * height)));
-    const glm::ivec2 wanted{std::lround(width * ratio), std::lround(height * ratio)};
+    if (!shown) return;
+    const glm::ivec2 wanted{std::lround(page.x * ratio), std::lround(page.y * ratio)};
     glm::ivec2 size{};
     SDL_GetWindowSize(shown, &size.x, &size.y);
     if (size != wanted) SDL_SetWindowSize(shown, wanted.x, wanted.y);
@@ -62,7 +75,7 @@ public:
         context.log.echoErrors = true;
         game.begin(scene);
         window.emplace(Window::Kind::Shown, options.size);
-        fitWindow();
+        fit(0);
         // The browser lets sound start only after a touch; the device opens silent until then.
         context.service<Audio>().openDevice();
         last = Timer::now();
@@ -74,16 +87,28 @@ public:
     bool frame() {
         Context& context = game.context();
         if (!pumpEvents(context.service<Input>()) || context.quitRequested) return false;
-        fitWindow();
+        fit(Elapsed(Timer::now() - last).count());
         playFrame(game, *window, trace, last);
         return true;
     }
 
 private:
+    /// Sizes the window for a frame that comes `seconds` after the one before. The browser calls
+    /// a frame once the last one has been shown, so the time between them is what a frame costs,
+    /// most of it in drawing, which this thread does not see.
+    void fit(double seconds) {
+        const auto page = pageSize();
+        if (!page) return;
+        const double finest = finestRatio(*page);
+        const float least = static_cast<float>(std::min(1.0, coarsest / finest));
+        fitWindow(*page, finest * sharpness.follow(seconds, {least, 1}));
+    }
+
     Trace trace;
     std::optional<Window> window;  // Outlives the game, but opens only once that has started.
     Game game;
     Timer::time_point last;
+    Sharpness sharpness;
 };
 
 std::unique_ptr<Playing> playing;
