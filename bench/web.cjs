@@ -1,7 +1,8 @@
 // Measures the browser build in headless Chromium as a phone held sideways: what is downloaded
-// before the title (whole, and gzipped as the project's server sends it), how long the title takes,
-// the frame time of each scene, and the memory that the page holds. Started by bench/web with the
-// site's address and the scenes to measure.
+// before the title (whole, and gzipped as the project's server sends it), how long the title takes
+// and what it waits for, the frame time of each scene with the pixels that it settles on drawing,
+// and the memory that the page holds. Started by bench/web with the site's address and the scenes
+// to measure.
 'use strict';
 const zlib = require('node:zlib');
 const {chromium} = require('playwright-core');
@@ -44,6 +45,24 @@ async function frames(page) {
     }), counted);
 }
 
+// Notes when the page's program is ready to start and when its first frame begins and ends.
+function markTheStart() {
+    window.startMarks = {};
+    const mark = name => { startMarks[name] ??= Math.round(performance.now()); };
+    let module;
+    Object.defineProperty(window, 'Module', {
+        configurable: true,
+        get: () => module,
+        set: value => {
+            module = value;
+            const ready = value.onRuntimeInitialized;
+            value.onRuntimeInitialized = () => { mark('ready'); if (ready) ready(); };
+            value.preMainLoop = () => mark('first frame');
+            value.postMainLoop = () => mark('first frame drawn');
+        },
+    });
+}
+
 async function memory(page, cdp) {
     const {metrics} = await cdp.send('Performance.getMetrics');
     const heap = metrics.find(m => m.name === 'JSHeapTotalSize').value;
@@ -56,6 +75,7 @@ async function memory(page, cdp) {
     try {
         // A first visit, with nothing cached: what comes before the title.
         const context = await browser.newContext(phone);
+        await context.addInitScript(markTheStart);
         const page = await context.newPage();
         const bodies = [];
         page.on('response', async response => {
@@ -68,10 +88,15 @@ async function memory(page, cdp) {
         const sent = bodies.reduce((sum, body) => sum + body.length, 0);
         const zipped = bodies.reduce((sum, body) => sum + zlib.gzipSync(body, {level: 6}).length, 0);
         console.log(`before the title: ${(sent / 1e6).toFixed(2)} MB as sent, ${(zipped / 1e6).toFixed(2)} MB gzipped`);
-        console.log(`title shown ${title} ms after the page was opened`);
+        const start = await page.evaluate(() => ({
+            ...startMarks,
+            downloaded: Math.round(Math.max(...performance.getEntriesByType('resource').map(r => r.responseEnd))),
+        }));
+        console.log(`title shown ${title} ms after the page was opened: downloads done at ${start.downloaded} ms, ` +
+            `the program ready at ${start.ready}, its first frame ran from ${start['first frame']} to ${start['first frame drawn']}`);
         await context.close();
 
-        console.log('scene        median ms  p95 ms  fps   memory MB');
+        console.log('scene        median ms  p95 ms  fps   memory MB  pixels drawn');
         for (const scene of scenes) {
             const visit = await browser.newContext(phone);
             const tab = await visit.newPage();
@@ -88,7 +113,8 @@ async function memory(page, cdp) {
             await tab.waitForTimeout(settle);
             const gaps = await frames(tab);
             const median = percentile([...gaps], 0.5);
-            console.log(`${scene.padEnd(12)} ${median.toFixed(1).padStart(9)} ${percentile([...gaps], 0.95).toFixed(1).padStart(7)} ${(1000 / median).toFixed(0).padStart(4)} ${(await memory(tab, cdp)).toFixed(0).padStart(11)}`);
+            const drawn = await tab.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
+            console.log(`${scene.padEnd(12)} ${median.toFixed(1).padStart(9)} ${percentile([...gaps], 0.95).toFixed(1).padStart(7)} ${(1000 / median).toFixed(0).padStart(4)} ${(await memory(tab, cdp)).toFixed(0).padStart(11)}  ${drawn}`);
             await visit.close();
         }
     } finally {
