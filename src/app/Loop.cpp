@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Frame.h"
+#include "Rehearsing.h"
 #include "Services.h"
 #include "Trace.h"
 #include "audio/Audio.h"
@@ -65,6 +66,8 @@ void tellInAWindow(const std::string& title, const std::string& message) {
 }
 
 int playInWindow(const Options& options, const std::string& scene, const std::string& traceFile) {
+    // Beside the game, which draws its first picture as soon as it can.
+    std::optional<Rehearsing> rehearsing(std::in_place, Engine::rehearsals());
     Trace trace(traceFile);
     std::optional<Window> window;  // Outlives the game, but opens only once that has started.
     Game game(options.game);
@@ -77,6 +80,7 @@ int playInWindow(const Options& options, const std::string& scene, const std::st
     auto last = Timer::now();
     while (pumpEvents(context.service<Input>()) && !context.quitRequested) {
         const auto now = playFrame(game, *window, trace, last);
+        if (rehearsing && rehearsing->finished()) rehearsing.reset();
         std::this_thread::sleep_until(now + Elapsed{1.0 / context.clock.targetFrameRate});
     }
 

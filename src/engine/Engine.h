@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <glm/ext/vector_int2.hpp>
+#include <vector>
 
 #include "scene/Context.h"
 
@@ -20,6 +22,15 @@ public:
 
     /// Draws the world and the display as they are now. Needs a Window.
     void draw();
+
+    /// Stand-ins for all that the engine draws, each for a context of its own (see RehearsalStage).
+    /// The early ones are what every first picture of the world and the display draws, in the order
+    /// in which it draws them.
+    struct Rehearsals {
+        std::vector<std::function<void()>> early;
+        std::vector<std::function<void()>> late;
+    };
+    static Rehearsals rehearsals();
 
 private:
     Context& context;

@@ -8,6 +8,8 @@
 
 namespace tessaroon {
 
+class RehearsalStage;
+
 /// Plants shrink into the ground as they come this far from the eye.
 inline constexpr float plantRange = 34;
 
@@ -27,5 +29,8 @@ public:
 private:
     std::optional<gl::TextureArray> uploaded;
 };
+
+/// Blocks drawn with one of the programs, in the pass in which that one draws them.
+void rehearseBlocks(const RehearsalStage& stage, const gl::Program BlockShaders::*program);
 
 }  // namespace tessaroon

@@ -6,6 +6,8 @@
 #include "base/Ranges.h"
 #include "blocks/BlockShaders.h"
 #include "render/Lighting.h"
+#include "render/Pass.h"
+#include "render/Rehearsal.h"
 #include "render/View.h"
 
 namespace tessaroon {
@@ -142,6 +144,31 @@ void ChunkSet::drawWater(const Mat4& toWorld, const BlockShaders& shaders) {
     use(shaders.water, toWorld);
     for (const Chunk* chunk : visible) chunk->uploaded->draw(chunk->uploaded->layout.water);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void rehearseBlocks(const RehearsalStage& stage, const gl::Program BlockShaders::*program) {
+    const BlockKind ground;
+    const BlockKind plant{.shape = BlockShape::Plant, .solid = false};
+    const BlockKind water{.shape = BlockShape::Water, .solid = false};
+    const LevelRange levels{-4, -2};
+    BlockGrid grid({{-1, 2}, {2, 3}}, levels);
+    for (const auto& [column, kind] :
+         {std::pair{Column{-1, 2}, &ground}, {Column{0, 2}, &plant}, {Column{1, 2}, &water}}) {
+        grid.fill(column, levels, kind);
+    }
+    BlockShaders shaders;
+    shaders.bind(std::vector<BlockTexture>(1));
+    ChunkSet set(grid);
+    set.findVisible(stage.view, Mat4(1));
+    if (program == &BlockShaders::water) {
+        beginPass(Pass::Surface);
+        return set.drawWater(Mat4(1), shaders);
+    }
+    set.use(shaders.*program, Mat4(1));
+    if (program == &BlockShaders::plants) return set.drawPlants(axes::forward, 0, plantRange);
+    for (const ChunkSet::Chunk* chunk : set.visible) {
+        for (const ChunkMesh::Run side : chunk->uploaded->layout.sides) chunk->uploaded->draw(side);
+    }
 }
 
 }  // namespace tessaroon

@@ -10,6 +10,7 @@
 namespace tessaroon {
 
 class BlockShaders;
+class RehearsalStage;
 class View;
 
 /// A grid as the GPU holds it, in square chunks. Those around the viewer are meshed before they
@@ -24,6 +25,9 @@ public:
     void drawWater(const Mat4& toWorld, const BlockShaders& shaders);
 
 private:
+    friend void rehearseBlocks(const RehearsalStage& stage,
+                               const gl::Program BlockShaders::*program);
+
     struct Uploaded {
         explicit Uploaded(ChunkMesh source);
         void draw(ChunkMesh::Run run) const;

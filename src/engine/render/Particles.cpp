@@ -5,6 +5,7 @@
 
 #include "base/Ranges.h"
 #include "render/Bitmap.h"
+#include "render/Rehearsal.h"
 #include "render/WorldShader.h"
 #include "scene/Schema.h"
 
@@ -222,6 +223,20 @@ void Particles::onLoad() {
     if (std::max(rate * life, 0.0F) + static_cast<float>(std::max(burst, 0)) > maxAlive) {
         where().fail("an emitter has at most 1000 particles at a time");
     }
+}
+
+void Particles::rehearse(const RehearsalStage& /*stage*/, Pass pass) {
+    ParticleKit kit;
+    std::vector<ParticleCorner> corners;
+    for (const FormCorner& corner : trianglesOf(Form::Quad)) {
+        corners.push_back({corner.place + axes::forward * (RehearsalStage::ahead / 2), axes::up,
+                           glm::u8vec4(255)});
+    }
+    beginPass(pass);
+    kit.program.use();
+    kit.mesh.setVertices(corners, GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    kit.mesh.draw();
 }
 
 }  // namespace tessaroon

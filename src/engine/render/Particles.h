@@ -9,6 +9,8 @@
 
 namespace tessaroon {
 
+class RehearsalStage;
+
 /// Gives off small bodies that fly, change and vanish. docs/drawing.md explains the fields.
 class Particles : public Drawable {
 public:
@@ -50,6 +52,9 @@ public:
 
     Bounds bounds() override;
     void draw(const View& view, Pass pass) override;
+
+    /// Flat particles, opaque in the solid pass or else in the clear one.
+    static void rehearse(const RehearsalStage& stage, Pass pass);
 
 private:
     void onLoad() override;

@@ -1,10 +1,12 @@
 #include "render/Shape.h"
 
+#include <array>
 #include <glm/ext/matrix_transform.hpp>
 #include <map>
 
 #include "render/Bitmap.h"
 #include "render/Materials.h"
+#include "render/Rehearsal.h"
 #include "render/Renderer.h"
 #include "render/WorldShader.h"
 #include "scene/Schema.h"
@@ -110,6 +112,24 @@ void Shape::draw(const View& view, Pass pass) {
     glCullFace(fromBehind ? GL_FRONT : GL_BACK);
     kit.meshOf(form).draw();
     glCullFace(GL_BACK);
+}
+
+void Shape::rehearse(const RehearsalStage& /*stage*/, Pass pass) {
+    ShapeKit kit;
+    const Bitmap white({4, 4}, colors::white);
+    const gl::Texture square(white.size(), white.data(), gl::Filter::LinearMipmaps);
+    const gl::Texture oblong({4, 3}, white.data(), gl::Filter::LinearMipmaps);
+    beginPass(pass);
+    kit.program.use();
+    kit.program.set("placement",
+                    glm::translate(Mat4(1), axes::forward * (RehearsalStage::ahead / 2)));
+    kit.program.set("tint", colors::white.channels());
+    const gl::Mesh& box = kit.meshOf(Form::Box);
+    const std::array<const gl::Texture*, 3> pictures{&kit.noPicture, &square, &oblong};
+    for (const gl::Texture* picture : pictures) {
+        picture->bind();
+        box.draw();
+    }
 }
 
 }  // namespace tessaroon

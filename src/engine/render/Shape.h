@@ -5,6 +5,8 @@
 
 namespace tessaroon {
 
+class RehearsalStage;
+
 /// A simple body in one colour or with a picture. The flat ones can be seen from both sides.
 class Shape : public Painted {
 public:
@@ -19,6 +21,9 @@ public:
 
     Bounds bounds() override;
     void draw(const View& view, Pass pass) override;
+
+    /// A box without a picture and with pictures of either kind of size that sprites have.
+    static void rehearse(const RehearsalStage& stage, Pass pass);
 };
 
 }  // namespace tessaroon

@@ -1,12 +1,14 @@
 #include "render/SkyPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "base/Random.h"
 #include "render/Forms.h"
 #include "render/Mood.h"
+#include "render/Rehearsal.h"
 #include "render/View.h"
 #include "render/WorldShader.h"
 
@@ -151,20 +153,25 @@ SkyPainter::SkyPainter()
 }
 
 void SkyPainter::draw(const View& view, const Mood& mood) const {
-    const auto use = [&](const gl::Program& program) {
-        program.use();
-        program.set("zenith", mood.zenith.channels());
-        program.set("cloudColor", mood.cloud.channels());
-        program.set("range", view.lens.range);
-        program.set("cover", mood.clouds);
-    };
+    for (const Part part : {Part::Clouds, Part::Sun, Part::Dome}) draw(part, view, mood);
+}
+
+void SkyPainter::rehearse(const RehearsalStage& stage, Part part) {
+    SkyPainter().draw(part, stage.view, Mood{});
+}
+
+void SkyPainter::draw(Part part, const View& view, const Mood& mood) const {
+    const auto index = static_cast<std::size_t>(part);
+    const gl::Program& program = *std::array{&cloudProgram, &sunProgram, &domeProgram}[index];
+    program.use();
+    program.set("zenith", mood.zenith.channels());
+    program.set("cloudColor", mood.cloud.channels());
+    program.set("range", view.lens.range);
+    program.set("cover", mood.clouds);
+    const gl::Mesh& mesh = *std::array{&clouds, &sun, &dome}[index];
+    if (part != Part::Clouds) return mesh.draw();
     constexpr std::size_t cornersInCloud = std::size_t{boxesInCloud} * 5 * 6;
-    use(cloudProgram);
-    clouds.draw(0, std::lround(std::clamp(mood.clouds, 0.0F, 1.0F) * cloudCount) * cornersInCloud);
-    use(sunProgram);
-    sun.draw();
-    use(domeProgram);
-    dome.draw();
+    mesh.draw(0, std::lround(std::clamp(mood.clouds, 0.0F, 1.0F) * cloudCount) * cornersInCloud);
 }
 
 }  // namespace tessaroon

@@ -4,6 +4,7 @@
 
 namespace tessaroon {
 
+class RehearsalStage;
 class View;
 struct Mood;
 
@@ -15,7 +16,13 @@ public:
     /// In the solid pass.
     void draw(const View& view, const Mood& mood) const;
 
+    /// In the order in which they are drawn.
+    enum class Part { Clouds, Sun, Dome };
+    static void rehearse(const RehearsalStage& stage, Part part);
+
 private:
+    void draw(Part part, const View& view, const Mood& mood) const;
+
     gl::Program domeProgram;
     gl::Program cloudProgram;
     gl::Program sunProgram;

@@ -19,7 +19,7 @@ bool driverShowsNothing() {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
-SDL_Window* openWindow(const std::string& title, glm::ivec2 size) {
+SDL_Window* openWindow(const std::string& title, glm::ivec2 size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -28,7 +28,7 @@ SDL_Window* openWindow(const std::string& title, glm::ivec2 size) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                            size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                            size.y, SDL_WINDOW_OPENGL | flags);
 }
 
 }  // namespace
@@ -55,7 +55,9 @@ Window::Video::~Video() {
 Window::Window(Kind kind, glm::ivec2 size, const std::string& title)
     : kind(kind),
       video(kind),
-      window(openWindow(title, size), SDL_DestroyWindow),
+      window(
+          openWindow(title, size, kind == Kind::Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE),
+          SDL_DestroyWindow),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context) fail("This machine cannot draw with OpenGL ES 3.0");
     SDL_GL_SetSwapInterval(kind == Kind::Shown ? 1 : 0);

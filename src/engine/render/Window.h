@@ -14,6 +14,7 @@ public:
     enum class Kind {
         Shown,
         Offscreen,  ///< Needs no display.
+        Hidden,     ///< On the display that a shown one would open on, and never seen.
     };
 
     /// Throws a std::runtime_error, worded for the player, if there is no display or no GL.

@@ -1,8 +1,10 @@
 #include "render/model/ModelPainter.h"
 
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/matrix.hpp>
 
+#include "render/Rehearsal.h"
 #include "render/WorldShader.h"
 #include "render/model/ModelLibrary.h"
 
@@ -76,6 +78,19 @@ gl::Mesh upload(const ModelMesh& source) {
     return mesh;
 }
 
+const Vec3 standInMiddle = axes::forward * (RehearsalStage::ahead / 2);
+
+/// A triangle ahead of a rehearsal's eye, opaque or else to be seen through.
+ModelMesh standIn(bool opaque) {
+    ModelMesh mesh;
+    for (const Vec3 corner : {Vec3(-1, -1, 0), Vec3(0, 1, 0), Vec3(1, -1, 0)}) {
+        mesh.vertices.push_back({standInMiddle + corner, -axes::forward, glm::u8vec4(255), 0, 0});
+    }
+    mesh.indices = {0, 1, 2};
+    mesh.solidIndices = opaque ? mesh.indices.size() : 0;
+    return mesh;
+}
+
 std::vector<Vec4> rowsOf(const std::vector<Mat4>& matrices) {
     std::vector<Vec4> rows;
     for (const Mat4& matrix : matrices) {
@@ -124,6 +139,19 @@ void ModelPainter::drawShadow(const Mat4& placement, float opacity) {
     shadowProgram.set("placement", placement);
     shadowProgram.set("opacity", opacity);
     blot.draw();
+}
+
+void ModelPainter::rehearse(const RehearsalStage& /*stage*/, Pass pass) {
+    ModelPainter painter;
+    beginPass(pass);
+    if (pass == Pass::Surface) {
+        return painter.drawShadow(glm::translate(Mat4(1), standInMiddle - axes::up), 1);
+    }
+    MeshedModel opaque{standIn(true)};
+    if (pass == Pass::Solid) return painter.draw(opaque, {Mat4(1)}, {}, pass);
+    MeshedModel clear{standIn(false)};
+    painter.draw(clear, {Mat4(1)}, {}, pass);
+    painter.draw(opaque, {Mat4(1)}, {.tint = colors::white.withAlpha(0.5F)}, pass);
 }
 
 }  // namespace tessaroon

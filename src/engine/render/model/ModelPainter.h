@@ -9,6 +9,7 @@
 namespace tessaroon {
 
 struct MeshedModel;
+class RehearsalStage;
 
 /// Draws models, each in one call, and the shadows under them.
 class ModelPainter {
@@ -27,6 +28,10 @@ public:
 
     /// A soft blot on the ground: the circle of radius 1 about the Y axis, transformed.
     void drawShadow(const Mat4& placement, float opacity);
+
+    /// An opaque model in the solid pass, a shadow in the surface pass, or in the clear pass a
+    /// model that can be seen through and one that fades.
+    static void rehearse(const RehearsalStage& stage, Pass pass);
 
 private:
     gl::Program program;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Ranges.h"
+#include "render/Pass.h"
 
 namespace tessaroon {
 
@@ -107,6 +108,36 @@ void Batch::flush(bool testDepth) {
     glBindSampler(0, 0);
     vertices.clear();
     runs.clear();
+}
+
+void Batch::rehearse(bool testDepth, std::size_t brush) {
+    // Most pictures of the display are of sizes that are no powers of two.
+    const glm::ivec2 size{3, 5};
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y, whitePixel);
+    const gl::Texture flat(size, pixels.data());
+    const gl::Texture mipmapped(size, pixels.data(), gl::Filter::LinearMipmaps);
+    struct Way {
+        float opacity;
+        const gl::Texture* texture;
+        bool dull;
+        bool sharp;
+    };
+    const std::array<Way, brushCount> ways{{{1, nullptr, false, false},
+                                            {0.5F, nullptr, false, false},
+                                            {1, &flat, false, false},
+                                            {1, &flat, false, true},
+                                            {1, &mipmapped, false, false},
+                                            {1, &flat, true, false}}};
+    const Way& way = ways.at(brush);
+    const Vec4 color(way.opacity);
+    const std::array<Vertex, 4> square{{{{-0.5F, -0.5F, 0, 1}, {0, 0}, color},
+                                        {{0.5F, -0.5F, 0, 1}, {1, 0}, color},
+                                        {{0.5F, 0.5F, 0, 1}, {1, 1}, color},
+                                        {{-0.5F, 0.5F, 0, 1}, {0, 1}, color}}};
+    endPicture();
+    Batch batch;
+    batch.add(square, way.texture, way.dull, way.sharp);
+    batch.flush(testDepth);
 }
 
 }  // namespace tessaroon

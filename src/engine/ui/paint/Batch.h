@@ -26,6 +26,12 @@ public:
     /// Blends what was collected into the picture, seen from either side.
     void flush(bool testDepth);
 
+    /// The ways in which a polygon can be drawn, with and without its texture's filter.
+    static constexpr std::size_t brushCount = 6;
+    /// Draws a polygon with one brush, over a picture of the world as it is when the display is
+    /// drawn over it, or in it.
+    static void rehearse(bool testDepth, std::size_t brush);
+
 private:
     enum class Shader { Plain, Textured, Dull };
 
