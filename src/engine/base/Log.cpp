@@ -28,7 +28,8 @@ void Log::info(std::string line) {
 }
 
 void Log::error(std::string line) {
-    if (echoErrors) fmt::print(stderr, "error: {}\n", line);
+    // Standard error may be a file on a full disk: what it cannot take is kept all the same.
+    if (echoErrors) std::fputs(fmt::format("error: {}\n", line).c_str(), stderr);
     keep(errors, std::move(line));
 }
 
