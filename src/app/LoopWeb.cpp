@@ -76,8 +76,6 @@ public:
         game.begin(scene);
         window.emplace(Window::Kind::Shown, options.size);
         fit(0);
-        // The browser lets sound start only after a touch; the device opens silent until then.
-        context.service<Audio>().openDevice();
         last = Timer::now();
     }
 
@@ -87,6 +85,11 @@ public:
     bool frame() {
         Context& context = game.context();
         if (!pumpEvents(context.service<Input>()) || context.quitRequested) return false;
+        // The browser lets sound start only after a touch, so the device, which is slow to open,
+        // opens silent once the first frames have been shown.
+        if (framesBeforeSound > 0 && --framesBeforeSound == 0) {
+            context.service<Audio>().openDevice();
+        }
         fit(Elapsed(Timer::now() - last).count());
         playFrame(game, *window, trace, last);
         return true;
@@ -109,6 +112,7 @@ private:
     Game game;
     Timer::time_point last;
     Sharpness sharpness;
+    int framesBeforeSound = 30;
 };
 
 std::unique_ptr<Playing> playing;
