@@ -45,9 +45,11 @@ async function frames(page) {
     }), counted);
 }
 
-// Notes when the page's program is ready to start and when its first frame begins and ends.
+// Notes when the page's program is ready to start, and when each of its first frames begins and
+// when the first ends.
 function markTheStart() {
     window.startMarks = {};
+    window.frameBegins = [];
     const mark = name => { startMarks[name] ??= Math.round(performance.now()); };
     let module;
     Object.defineProperty(window, 'Module', {
@@ -57,7 +59,9 @@ function markTheStart() {
             module = value;
             const ready = value.onRuntimeInitialized;
             value.onRuntimeInitialized = () => { mark('ready'); if (ready) ready(); };
-            value.preMainLoop = () => mark('first frame');
+            value.preMainLoop = () => {
+                if (frameBegins.length < 10) frameBegins.push(Math.round(performance.now()));
+            };
             value.postMainLoop = () => mark('first frame drawn');
         },
     });
@@ -81,19 +85,26 @@ async function memory(page, cdp) {
         page.on('response', async response => {
             try { bodies.push(await response.body()); } catch { /* a redirect has no body */ }
         });
-        const opened = Date.now();
         await page.goto(address + '?seed=1');
         await until(page, s => (s.buttons || []).length > 0 && s.scene === 'Boot', 60);
-        const title = Date.now() - opened;
+        // The browser makes a frame while it draws the one before, but begins none while it has
+        // two to draw: once the frame after the next has begun, the title has been drawn.
+        const made = await page.evaluate(() => frameBegins.length);
+        const title = await page.evaluate(made => new Promise(resolve => {
+            const wait = () => frameBegins.length > made + 1 ? resolve(frameBegins[made + 1]) : setTimeout(wait, 5);
+            wait();
+        }), made);
         const sent = bodies.reduce((sum, body) => sum + body.length, 0);
         const zipped = bodies.reduce((sum, body) => sum + zlib.gzipSync(body, {level: 6}).length, 0);
         console.log(`before the title: ${(sent / 1e6).toFixed(2)} MB as sent, ${(zipped / 1e6).toFixed(2)} MB gzipped`);
         const start = await page.evaluate(() => ({
             ...startMarks,
+            'first frame': frameBegins[0],
             downloaded: Math.round(Math.max(...performance.getEntriesByType('resource').map(r => r.responseEnd))),
         }));
         console.log(`title shown ${title} ms after the page was opened: downloads done at ${start.downloaded} ms, ` +
-            `the program ready at ${start.ready}, its first frame ran from ${start['first frame']} to ${start['first frame drawn']}`);
+            `the program ready at ${start.ready}, its first frame made from ${start['first frame']} to ` +
+            `${start['first frame drawn']} and then drawn`);
         await context.close();
 
         console.log('scene        median ms  p95 ms  fps   memory MB  pixels drawn');
