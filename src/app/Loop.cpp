@@ -3,6 +3,7 @@
 #include <SDL_messagebox.h>
 #include <fmt/core.h>
 
+#include <future>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -66,7 +67,6 @@ void tellInAWindow(const std::string& title, const std::string& message) {
 }
 
 int playInWindow(const Options& options, const std::string& scene, const std::string& traceFile) {
-    // Beside the game, which draws its first picture as soon as it can.
     std::optional<Rehearsing> rehearsing(std::in_place, Engine::rehearsals());
     Trace trace(traceFile);
     std::optional<Window> window;  // Outlives the game, but opens only once that has started.
@@ -74,14 +74,24 @@ int playInWindow(const Options& options, const std::string& scene, const std::st
     Context& context = game.context();
     context.log.echoErrors = true;
     game.begin(scene);
-    window.emplace(Window::Kind::Shown, options.size);
-    context.service<Audio>().openDevice();
-
     auto last = Timer::now();
+    // The first frame's logic loads the scene, which needs no window, while the window opens.
+    auto firstLogic =
+        std::async(std::launch::async, [&] { return advanceFrame(game, options.size, last); });
+    window.emplace(Window::Kind::Shown, options.size);
+    const auto began = firstLogic.get();
+    context.service<Audio>().openDevice();
+    showFrame(game, *window, trace);
+    rehearsing->beginLate();
+
+    const auto waitAfter = [&](Timer::time_point frame) {
+        std::this_thread::sleep_until(frame + Elapsed{1.0 / context.clock.targetFrameRate});
+    };
+    waitAfter(began);
     while (pumpEvents(context.service<Input>()) && !context.quitRequested) {
         const auto now = playFrame(game, *window, trace, last);
         if (rehearsing && rehearsing->finished()) rehearsing.reset();
-        std::this_thread::sleep_until(now + Elapsed{1.0 / context.clock.targetFrameRate});
+        waitAfter(now);
     }
 
     const std::string lost = saveBeforeClosing(game, *window);

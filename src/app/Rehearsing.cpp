@@ -5,11 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <exception>
-#include <thread>
+#include <utility>
 
 #include "render/Window.h"
 
@@ -18,16 +17,6 @@ namespace tessaroon {
 namespace {
 
 using Jobs = std::vector<std::function<void()>>;
-
-/// Each loads the graphics driver afresh while the game loads it, which slows the game down: with
-/// more than these, the first picture would come later instead of sooner.
-constexpr std::size_t mostEarlyProcesses = 2;
-
-/// Ends the calling process once the process `parent` has ended, or if it has already.
-void endWith(pid_t parent) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent) _exit(1);
-}
 
 /// Draws the jobs and ends the process. The driver finishes writing its cache as the window closes.
 [[noreturn]] void rehearseAndEnd(const Jobs& jobs) {
@@ -43,46 +32,42 @@ void endWith(pid_t parent) {
     _exit(status);
 }
 
-/// Deals `jobs` out among `count` processes, that much nicer than the game. They are forked by one
-/// that waits for them, so that the game forks only once, and all end with the game. Answers that
-/// one's id.
-pid_t start(const Jobs& jobs, std::size_t count, int nicer) {
+/// Forks a process that ends with the game, and that, that much nicer than the game, draws the
+/// jobs once a byte can be read from `go`, or at once if that is -1. Answers its id.
+pid_t start(const Jobs& jobs, int nicer, int go) {
     const pid_t game = getpid();
-    const pid_t leader = fork();
-    if (leader != 0) return leader;
-    endWith(game);
+    const pid_t child = fork();
+    if (child != 0) return child;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != game) _exit(1);
     errno = 0;
     if (nice(nicer) == -1 && errno != 0) _exit(1);
-    const pid_t self = getpid();
-    for (std::size_t process = 0; process < count; ++process) {
-        if (fork() != 0) continue;
-        endWith(self);
-        Jobs share;
-        for (std::size_t i = process; i < jobs.size(); i += count) share.push_back(jobs[i]);
-        rehearseAndEnd(share);
-    }
-    while (wait(nullptr) > 0) {
-    }
-    _exit(0);
+    if (char byte = 0; go >= 0 && read(go, &byte, 1) != 1) _exit(1);
+    rehearseAndEnd(jobs);
 }
 
 }  // namespace
 
 Rehearsing::Rehearsing(const Engine::Rehearsals& rehearsals) {
-    const std::size_t processes =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency() / 4, 1, mostEarlyProcesses);
-    const auto begin = [&](const Jobs& jobs, std::size_t count, int nicer) {
-        if (jobs.empty()) return;
-        if (const pid_t leader = start(jobs, std::min(count, jobs.size()), nicer); leader > 0) {
-            children.push_back(leader);
-        }
+    const auto begin = [&](const Jobs& jobs, int nicer, int go) {
+        if (const pid_t child = start(jobs, nicer, go); child > 0) children.push_back(child);
     };
     // The game draws its first picture meanwhile, and so needs the early ones from the first.
-    begin({rehearsals.early.rbegin(), rehearsals.early.rend()}, processes, 0);
-    begin(rehearsals.late, 1, 10);
+    begin({rehearsals.early.rbegin(), rehearsals.early.rend()}, 0, -1);
+    if (pipe(lateGo.data()) != 0) return;
+    begin(rehearsals.late, 10, lateGo[0]);
+    close(lateGo[0]);
+}
+
+void Rehearsing::beginLate() {
+    if (lateGo[1] < 0) return;
+    // Should the byte not go, the late ones wait, and end with the game.
+    [[maybe_unused]] const ssize_t written = write(lateGo[1], "", 1);
+    close(std::exchange(lateGo[1], -1));
 }
 
 Rehearsing::~Rehearsing() {
+    if (lateGo[1] >= 0) close(lateGo[1]);
     for (const pid_t child : children) kill(child, SIGKILL);
     for (const pid_t child : children) waitpid(child, nullptr, 0);
 }
