@@ -4,70 +4,17 @@
 'use strict';
 const {describe, it, before, after} = require('node:test');
 const assert = require('node:assert/strict');
-const {spawn} = require('node:child_process');
 const path = require('node:path');
-const {chromium} = require('playwright-core');
+const {open, close, screen, until, middle, tap, shot, touches} = require('./phone.cjs');
 
 const [site, shots, server] = process.argv.slice(2);
-const phone = {
-    viewport: {width: 915, height: 412},
-    deviceScaleFactor: 2.625,
-    hasTouch: true,
-    isMobile: true,
-};
 const leastTarget = 44;  // CSS pixels
 const settling = 1500;  // ms for a panel to grow to its size
 
-let serving;
+let harness;
 let address;
-let browser;
 let context;
 let page;
-
-function serve() {
-    return new Promise((resolve, reject) => {
-        serving = spawn(process.execPath, [server, site, '0', '127.0.0.1'], {stdio: ['ignore', 'pipe', 'inherit']});
-        serving.stdout.on('data', data => {
-            const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(data));
-            if (found) resolve(found[0]);
-        });
-        serving.on('exit', code => reject(new Error(`the server stopped (${code})`)));
-    });
-}
-
-/// What the game shows, in CSS pixels.
-async function screen(tab = page) {
-    return tab.evaluate(() => {
-        if (!window.Module || !Module.calledRun) return {scene: null};
-        const shown = JSON.parse(UTF8ToString(Module._describeScreen()));
-        const canvas = document.getElementById('canvas');
-        const scale = canvas.clientWidth / canvas.width;
-        const css = ([x, y, w, h]) => [x * scale, y * scale, w * scale, h * scale];
-        for (const list of [shown.buttons || [], shown.controls || []]) {
-            for (const entry of list) entry.rect = css(entry.rect);
-        }
-        return shown;
-    });
-}
-
-async function until(what, test, seconds = 60, tab = page) {
-    const end = Date.now() + seconds * 1000;
-    for (;;) {
-        const shown = await screen(tab);
-        if (test(shown)) return shown;
-        if (Date.now() > end) throw new Error(`no ${what} within ${seconds} s: ${JSON.stringify(shown)}`);
-        await tab.waitForTimeout(100);
-    }
-}
-
-const middle = ([x, y, w, h]) => ({x: x + w / 2, y: y + h / 2});
-
-async function tap(label) {
-    const shown = await until(`button "${label}"`, s => (s.buttons || []).some(b => b.label === label));
-    const button = shown.buttons.find(b => b.label === label);
-    const {x, y} = middle(button.rect);
-    await page.touchscreen.tap(x, y);
-}
 
 /// Every button on the screen, once it has settled, is big enough for a finger.
 async function checkTargets() {
@@ -81,37 +28,13 @@ async function checkTargets() {
     }
 }
 
-async function shot(name) {
-    await page.screenshot({path: path.join(shots, name + '.png')});
-}
-
-/// Two fingers at once, through the browser's own touch events.
-async function touches(cdp, type, points) {
-    await cdp.send('Input.dispatchTouchEvent', {
-        type,
-        touchPoints: points.map(([x, y], id) => ({x, y, id, radiusX: 4, radiusY: 4, force: 1})),
-    });
-}
-
 describe('the web build, by touch', () => {
     before(async () => {
-        address = await serve();
-        browser = await chromium.launch({
-            executablePath: process.env.CHROMIUM,
-            args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-        });
-        context = await browser.newContext(phone);
-        page = await context.newPage();
-        page.on('console', message => {
-            if (message.type() === 'error') console.log('page:', message.text());
-        });
+        harness = await open(site, shots, server);
+        ({address, context, page} = harness);
     });
 
-    after(async () => {
-        await browser?.close();
-        serving?.kill();
-    });
+    after(() => close(harness));
 
     it('shows the title', async () => {
         const opened = Date.now();
