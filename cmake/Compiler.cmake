@@ -22,8 +22,12 @@ elseif(NOT CMAKE_BUILD_TYPE)
 endif()
 if(TESSAROON_WEB)
     # The game's routines hand over to each other in tail calls, and its libraries throw.
-    # The older C++ library's coroutines are the only ones that it has.
-    add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+    # The older C++ library's coroutines are the only ones that it has. Only those hand-overs are
+    # tail calls: this compiler makes other calls that end a function into tail calls even where
+    # it passes a structure by value, whose copy lies in the caller's frame, which the tail call
+    # has already given up, so the callee reads what its own frame wrote there.
+    add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls
+                        -Wno-deprecated-experimental-coroutine)
     add_link_options(-fexceptions -mtail-call $<$<NOT:$<BOOL:${CMAKE_BUILD_TYPE}>>:-O2>)
 else()
     add_link_options(-fuse-ld=gold)

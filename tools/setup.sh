@@ -37,10 +37,10 @@ build() {
         sed -u '/Re-checking globbed directories/d; /^ninja: no work to do/d' >&2
 }
 
-# build_web FOLDER: builds the browser version, its libraries first, into FOLDER; the site is
-# FOLDER/site. See docs/web.md.
+# build_web FOLDER [TARGET]: builds the browser version, its libraries first, into FOLDER; the site
+# is FOLDER/site, and the target `all` adds the unit tests. See docs/web.md.
 build_web() {
-    local folder=$1 prefix
+    local folder=$1 target=${2:-site} prefix
     prefix=$("$root/tools/web/dependencies")
     # emscripten's own cache is Debian's and stays as it is; its optimiser needs Debian's modules.
     export EM_FROZEN_CACHE=1 NODE_PATH=/usr/share/nodejs
@@ -50,6 +50,6 @@ build_web() {
         echo "The first build for the browser takes several minutes." >&2
         emcmake cmake --fresh -S "$root" -B "$folder" -G Ninja -DTESSAROON_WEB_PREFIX="$prefix" >&2
     fi
-    cmake --build "$folder" --target site 2>&1 |
+    cmake --build "$folder" --target "$target" 2>&1 |
         sed -u '/Re-checking globbed directories/d; /^ninja: no work to do/d' >&2
 }

@@ -6,6 +6,7 @@
 
 #include "stores/Cipher.h"
 #include "stores/LogReplay.h"
+#include "system/Background.h"
 
 namespace tessaroon {
 
@@ -236,7 +237,7 @@ void SaveFile::settle() {
 }
 
 void SaveFile::startCopy() {
-    copying = std::async(std::launch::async, [&database = *writer] {
+    copying = std::async(background(), [&database = *writer] {
         // The file tells of the commit before the log holds it for sure.
         database.syncFile();
         database.checkpoint();
