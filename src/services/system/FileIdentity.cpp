@@ -10,28 +10,13 @@
 
 namespace tessaroon {
 
-namespace {
-
-constexpr std::int64_t nanoseconds = 1'000'000'000;
-
-FileState stateOf(const struct stat& status) {
+FileState FileState::from(const struct stat& status) {
+    constexpr std::int64_t nanoseconds = 1'000'000'000;
     return {.exists = true,
             .device = status.st_dev,
             .inode = status.st_ino,
             .size = static_cast<std::uint64_t>(status.st_size),
             .modified = status.st_mtim.tv_sec * nanoseconds + status.st_mtim.tv_nsec};
-}
-
-}  // namespace
-
-FileState FileState::at(const std::filesystem::path& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 ? stateOf(status) : FileState{};
-}
-
-FileState FileState::of(const FileDescriptor& file) {
-    struct stat status {};
-    return ::fstat(file.get(), &status) == 0 && status.st_nlink > 0 ? stateOf(status) : FileState{};
 }
 
 bool lockAlone(const FileDescriptor& file) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 
+struct stat;
+
 namespace tessaroon {
 
 class FileDescriptor;
@@ -20,6 +22,7 @@ struct FileState {
     /// exist.
     static FileState at(const std::filesystem::path& path);
     static FileState of(const FileDescriptor& file);
+    static FileState from(const struct stat& status);
 
     /// Whether both are the same file, whatever was written to it.
     bool sameFile(const FileState& other) const {
