@@ -1,9 +1,10 @@
 // Measures the browser build in headless Chromium as a phone held sideways: what is downloaded
 // before the title (whole, and gzipped as the project's server sends it), how long the title takes
 // and what it waits for, the frame time of each scene with the pixels that it settles on drawing,
-// and the memory that the page holds. Started by bench/web with the site's address and the scenes
-// to measure.
+// the processor time that the browser's processes spend on a frame, and the memory that the page
+// holds. Started by bench/web with the site's address and the scenes to measure.
 'use strict';
+const fs = require('node:fs');
 const zlib = require('node:zlib');
 const {chromium} = require('playwright-core');
 
@@ -11,7 +12,9 @@ const [address, ...chosen] = process.argv.slice(2);
 const scenes = chosen.length ? chosen : ['Boot', 'Tutorial', 'One', 'Outside', 'Outside2', 'Outside3',
     'Outside4', 'Outside5', 'VdrlDrag', 'Brikvale', 'Showcase', 'Intro', 'Menu', 'RealWorld', 'Prototype'];
 const phone = {viewport: {width: 915, height: 412}, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true};
-const flags = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
+// A switch that the browser ignores, by which its processes are found.
+const marker = `--tessaroon-bench=${process.pid}`;
+const flags = [marker, '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const settle = 6000;  // ms after a scene appears before its frames are counted
 const counted = 5000;  // ms of frames counted
@@ -67,6 +70,38 @@ function markTheStart() {
     });
 }
 
+// The processor time, in ms, that each of the browser's processes has taken, by process id.
+function processorTimes() {
+    const read = file => { try { return fs.readFileSync(file, 'utf8'); } catch { return ''; } };
+    const parents = new Map();
+    const times = new Map();
+    let browser = null;
+    for (const name of fs.readdirSync('/proc').filter(name => /^\d+$/.test(name))) {
+        const stat = read(`/proc/${name}/stat`);
+        if (!stat) continue;
+        // After the name in brackets: the state, the parent, ..., and the user and system time in
+        // hundredths of a second, 12th and 13th.
+        const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+        parents.set(Number(name), Number(fields[1]));
+        times.set(Number(name), (Number(fields[11]) + Number(fields[12])) * 10);
+        const line = read(`/proc/${name}/cmdline`).split('\0');
+        if (line.includes(marker) && !line.some(word => word.startsWith('--type='))) browser = Number(name);
+    }
+    const ours = new Map();
+    for (const [id, time] of times) {
+        let up = id;
+        while (up && up !== browser) up = parents.get(up);
+        if (up) ours.set(id, time);
+    }
+    return ours;
+}
+
+const spentSince = earlier => {
+    let spent = 0;
+    for (const [id, time] of processorTimes()) spent += time - (earlier.get(id) || 0);
+    return spent;
+};
+
 async function memory(page, cdp) {
     const {metrics} = await cdp.send('Performance.getMetrics');
     const heap = metrics.find(m => m.name === 'JSHeapTotalSize').value;
@@ -107,7 +142,7 @@ async function memory(page, cdp) {
             `${start['first frame drawn']} and then drawn`);
         await context.close();
 
-        console.log('scene        median ms  p95 ms  fps   memory MB  pixels drawn');
+        console.log('scene        median ms  p95 ms  fps  processor ms  memory MB  pixels drawn');
         for (const scene of scenes) {
             const visit = await browser.newContext(phone);
             const tab = await visit.newPage();
@@ -122,10 +157,12 @@ async function memory(page, cdp) {
                 continue;
             }
             await tab.waitForTimeout(settle);
+            const before = processorTimes();
             const gaps = await frames(tab);
+            const processor = spentSince(before) / gaps.length;
             const median = percentile([...gaps], 0.5);
             const drawn = await tab.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
-            console.log(`${scene.padEnd(12)} ${median.toFixed(1).padStart(9)} ${percentile([...gaps], 0.95).toFixed(1).padStart(7)} ${(1000 / median).toFixed(0).padStart(4)} ${(await memory(tab, cdp)).toFixed(0).padStart(11)}  ${drawn}`);
+            console.log(`${scene.padEnd(12)} ${median.toFixed(1).padStart(9)} ${percentile([...gaps], 0.95).toFixed(1).padStart(7)} ${(1000 / median).toFixed(0).padStart(4)} ${processor.toFixed(0).padStart(13)} ${(await memory(tab, cdp)).toFixed(0).padStart(10)}  ${drawn}`);
             await visit.close();
         }
     } finally {
