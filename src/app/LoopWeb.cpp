@@ -16,6 +16,9 @@
 #include "audio/Audio.h"
 #include "input/EventPump.h"
 #include "input/Input.h"
+#include "navigation/Navigation.h"
+#include "physics/WalkingBody.h"
+#include "render/Camera.h"
 #include "render/Sharpness.h"
 #include "render/Window.h"
 #include "scene/Scene.h"
@@ -23,6 +26,7 @@
 #include "ui/Display.h"
 #include "ui/Joystick.h"
 #include "ui/LookPad.h"
+#include "world/TriggerMessage.h"
 
 namespace tessaroon {
 
@@ -136,14 +140,58 @@ void playFrame() {
 
 }  // namespace
 
+namespace {
+
+nlohmann::json point(Vec3 at) {
+    return {at.x, at.y, at.z};
+}
+
+/// Where the main camera stands and looks, and the tagged things that it sees.
+void describeSight(Context& context, Vec2 screenSize, nlohmann::json& screen) {
+    const Handle<Camera> camera = Camera::main(context);
+    if (!camera) return;
+    const Transform& eye = camera->transform();
+    screen["eye"] = {{"at", point(eye.position())}, {"forward", point(eye.forward())}};
+    const View view = camera->view(screenSize);
+    nlohmann::json& seen = screen["tagged"] = nlohmann::json::array();
+    for (const Object* object : context.scene().objects()) {
+        const Vec3 at = object->transform().position();
+        if (object->active() && !object->tag.empty() && !object->hasTag("Player") &&
+            view.sees(Bounds::around(at, Vec3{0}))) {
+            seen.push_back({{"name", object->name}, {"tag", object->tag}, {"at", point(at)}});
+        }
+    }
+}
+
+/// The zones that start something when the player walks in, each with the way there over
+/// walkable ground from the player's feet.
+void describeZones(Context& context, const WalkingBody& player, nlohmann::json& screen) {
+    nlohmann::json& zones = screen["zones"] = nlohmann::json::array();
+    for (const Handle<TriggerMessage>& zone : context.scene().findAll<TriggerMessage>()) {
+        if (zone->TagName != "Player") continue;
+        const Vec3 at = zone->transform().position();
+        nlohmann::json way = nlohmann::json::array();
+        if (const auto route = context.service<Navigation>().findRoute(player.feet(), at,
+                                                                       NavMesh::Triggers::Ignore)) {
+            for (const Vec3 corner : route->corners) way.push_back(point(corner));
+        }
+        zones.push_back({{"name", zone->object().name}, {"at", point(at)}, {"way", way}});
+    }
+}
+
+}  // namespace
+
 /// What is on the screen, as JSON for the page's tests: the scene, the texts and the buttons that a
-/// finger can press, each with its label and its rectangle in the canvas's pixels.
+/// finger can press, each with its label and its rectangle in the canvas's pixels; the stick and
+/// the look pad; and for steering, the player's place, the eye, the tagged things in sight and
+/// the zones to walk into.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* describeScreen() {
     static std::string described;
     nlohmann::json screen = {{"scene", nullptr}};
     if (playing) {
-        const Display& display = playing->context().service<Display>();
-        screen["scene"] = playing->context().scene().name();
+        Context& context = playing->context();
+        const Display& display = context.service<Display>();
+        screen["scene"] = context.scene().name();
         screen["texts"] = display.shownTexts();
         nlohmann::json& buttons = screen["buttons"] = nlohmann::json::array();
         for (const PressableButton& pressable : display.pressableButtons()) {
@@ -161,9 +209,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* describeScreen() {
             controls.push_back(
                 {{"kind", kind}, {"rect", {area.low.x, area.low.y, area.size().x, area.size().y}}});
         }
-        if (const auto player = playing->context().scene().findTagged("Player")) {
-            const Vec3 at = player->transform().position();
-            screen["player"] = {at.x, at.y, at.z};
+        describeSight(context, display.screenSize, screen);
+        if (const auto player = context.scene().findTagged("Player")) {
+            screen["player"] = point(player->transform().position());
+            if (const auto body = player->get<WalkingBody>()) describeZones(context, *body, screen);
         }
     }
     described = screen.dump();
