@@ -33,6 +33,12 @@ const level = ([x, , z]) => [x, z];
 const across = ([ax, az], [bx, bz]) => Math.hypot(ax - bx, az - bz);
 const degrees = radians => radians * 180 / Math.PI;
 
+/// The save goes unremarked on the whole way: it is neither lost nor found changed.
+function saysNothingOfTheSave(shown) {
+    const notice = (shown.texts || []).find(text => /^Not saved|the save's files/.test(text));
+    assert.equal(notice, undefined, `on ${shown.scene}`);
+}
+
 /// How far the eye must turn, right and down, to look from `forward` along `way`.
 function turnTowards(forward, way) {
     const yaw = ([x, , z]) => Math.atan2(x, z);
@@ -149,7 +155,7 @@ async function lookAt(wanted, done, seconds = 60) {
 
 describe('the web build, from the consent to the rival beaten by touch', () => {
     before(async () => {
-        harness = await open(site, shots, server);
+        harness = await open(site, shots, server, saysNothingOfTheSave);
         page = harness.page;
         cdp = await harness.context.newCDPSession(page);
     });

@@ -13,7 +13,7 @@ const phone = {
     isMobile: true,
 };
 
-const shared = {shots: null, page: null};
+const shared = {shots: null, page: null, watch: null};
 const answering = 60;  // seconds
 
 
@@ -28,8 +28,9 @@ function serve(site, server) {
     });
 }
 
-/// Serves the site and opens a tab on a phone. What `close` is given ends it all.
-async function open(site, shots, server) {
+/// Serves the site and opens a tab on a phone. `watch` is shown every screen that is read, and may
+/// fail the test on any of them. What `close` is given ends it all.
+async function open(site, shots, server, watch = () => {}) {
     const {serving, address} = await serve(site, server);
     const browser = await chromium.launch({
         executablePath: process.env.CHROMIUM,
@@ -41,8 +42,7 @@ async function open(site, shots, server) {
     page.on('console', message => {
         if (message.type() === 'error') console.log('page:', message.text());
     });
-    shared.shots = shots;
-    shared.page = page;
+    Object.assign(shared, {shots, page, watch});
     return {serving, address, browser, context, page};
 }
 
@@ -58,7 +58,9 @@ async function screen(tab = shared.page) {
     const stuck = new Promise((_, reject) => {
         late = setTimeout(() => reject(new Error(`the page has not answered for ${answering} s`)), answering * 1000);
     });
-    return Promise.race([stuck, describe(tab)]).finally(() => clearTimeout(late));
+    const shown = await Promise.race([stuck, describe(tab)]).finally(() => clearTimeout(late));
+    shared.watch(shown);
+    return shown;
 }
 
 function describe(tab) {
