@@ -89,7 +89,7 @@ Engine::Rehearsals Engine::rehearsals() {
                     models(Pass::Surface), blocks(&BlockShaders::water)},
                    {models(Pass::Clear)}};
     for (std::size_t brush = 0; brush < Batch::brushCount; ++brush) {
-        all.early.push_back(display(false, brush));
+        (brush + 1 < Batch::brushCount ? all.early : all.late).push_back(display(false, brush));
         all.late.push_back(display(true, brush));
     }
     for (const Pass pass : {Pass::Solid, Pass::Clear}) {

@@ -26,7 +26,8 @@ public:
     /// Blends what was collected into the picture, seen from either side.
     void flush(bool testDepth);
 
-    /// The ways in which a polygon can be drawn, with and without its texture's filter.
+    /// The ways in which a polygon can be drawn, with and without its texture's filter. The last
+    /// greys its picture, as a button that cannot be pressed is drawn.
     static constexpr std::size_t brushCount = 6;
     /// Draws a polygon with one brush, over a picture of the world as it is when the display is
     /// drawn over it, or in it.
