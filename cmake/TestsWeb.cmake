@@ -10,10 +10,11 @@ add_subdirectory(${GOOGLETEST_SOURCES} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_
 
 set(NODE_TEST_LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/node-navigator.js)
 # NODERAWFS gives the program the machine's files, where the tests make their folders. The stack is
-# the desktop's 8 MB, and the heap grows as the tests need.
+# the desktop's 8 MB, and the heap grows as the tests need. The code is compiled as the site's is,
+# but linked at -O1: the tests run as fast, and a link takes a quarter of the time.
 set(NODE_TEST_LINK_OPTIONS
     -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
-    -sTOTAL_STACK=8388608 --pre-js ${NODE_TEST_LINK_DEPENDS})
+    -sTOTAL_STACK=8388608 --pre-js ${NODE_TEST_LINK_DEPENDS} -O1)
 
 # Sources that the browser build cannot compile. The requests of the browser build are never sent,
 # and the server that answers the tests' own is a thread.
