@@ -48,6 +48,26 @@ TEST_F(PaintingTest, SpritesAreUprightAndFillsShowTheirShare) {
     EXPECT_EQ(context.log.takeErrors().size(), 1);
 }
 
+// Pictures of one texture are drawn together where nothing between them in the order overlaps.
+TEST_F(PaintingTest, PicturesThatOverlapKeepTheirOrder) {
+    for (const std::string color : {"red", "blue"}) {
+        files.write("sprites/" + color + ".svg",
+                    "<svg width='8' height='8'><path d='M0 0H8V8H0Z' fill='" + color + "'/></svg>");
+    }
+    load(
+        "- {name: Ui, Canvas: {}, children: ["
+        "{name: A, Rect: {at: [-300, 0], size: 200}, Image: {sprite: red}},"
+        "{name: B, Rect: {at: [-200, 0], size: 200}, Image: {sprite: blue}},"
+        "{name: C, Rect: {at: [-100, 0], size: 200}, Image: {sprite: red}},"
+        "{name: D, Rect: {at: [300, 0], size: 200}, Image: {sprite: blue}}]}");
+    const Bitmap frame = draw();
+    const Bitmap::Pixel blue{0, 0, 255, 255};
+    for (const auto& [x, expected] :
+         {std::pair{140, red}, {195, blue}, {245, red}, {300, red}, {370, black}, {470, blue}}) {
+        EXPECT_EQ(frame.at(x, 180), expected) << x;
+    }
+}
+
 // A picture that lies on the pixels is copied texel for texel; any other is smoothed.
 TEST_F(PaintingTest, OnlyATurnedPictureBlendsItsTexels) {
     files.write("sprites/top.svg",

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <glm/vector_relational.hpp>
+#include <iterator>
 #include <string>
 
 #include "base/Ranges.h"
@@ -75,18 +77,54 @@ Batch::Batch()
         glSamplerParameteri(*unfiltered, wrap, GL_CLAMP_TO_EDGE);
 }
 
+Batch::Reach Batch::Reach::of(std::span<const Vertex> corners) {
+    Reach reach;
+    for (const Vertex& corner : corners) {
+        // A corner behind the eye could project anywhere.
+        if (corner.position.w <= 0)
+            return {Vec2{std::numeric_limits<float>::lowest()},
+                    Vec2{std::numeric_limits<float>::max()}};
+        const Vec2 point = Vec2(corner.position) / corner.position.w;
+        reach.low = glm::min(reach.low, point);
+        reach.high = glm::max(reach.high, point);
+    }
+    return reach;
+}
+
+void Batch::Reach::add(const Reach& other) {
+    low = glm::min(low, other.low);
+    high = glm::max(high, other.high);
+}
+
+bool Batch::Reach::meets(const Reach& other) const {
+    // A pixel whose centre lies just outside both may still be shared by two polygons' edges.
+    constexpr float margin = 1e-3F;
+    return glm::all(glm::lessThanEqual(low, other.high + margin)) &&
+           glm::all(glm::lessThanEqual(other.low, high + margin));
+}
+
 void Batch::add(std::span<const Vertex> corners, const gl::Texture* texture, bool dull,
                 bool sharp) {
+    if (corners.size() < 3) return;
     const auto isOpaque = [](const Vertex& corner) { return corner.color.a >= 1; };
     Brush brush{dull ? Shader::Dull : Shader::Textured, texture, false, sharp};
     if (texture == nullptr && !dull)
         brush = {Shader::Plain, nullptr, ranges::all_of(corners, isOpaque)};
-    if (runs.empty() || runs.back().brush != brush) runs.push_back({brush, vertices.size(), 0});
 
-    for (std::size_t i = 2; i < corners.size(); ++i) {
-        vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
+    const Reach reach = Reach::of(corners);
+    auto joined = runs.end();
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        if (run->brush == brush) {
+            joined = std::prev(run.base());
+            break;
+        }
+        if (run->reach.meets(reach)) break;
     }
-    runs.back().count = vertices.size() - runs.back().first;
+    if (joined == runs.end()) joined = runs.insert(runs.end(), {brush, {}, {}});
+    joined->reach.add(reach);
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        joined->vertices.insert(joined->vertices.end(), {corners[0], corners[i - 1], corners[i]});
+    }
 }
 
 void Batch::flush(bool testDepth) {
@@ -96,14 +134,21 @@ void Batch::flush(bool testDepth) {
     const Switched blending(GL_BLEND, true);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+    vertices.clear();
+    for (const Run& run : runs)
+        vertices.insert(vertices.end(), run.vertices.begin(), run.vertices.end());
     mesh.setVertices(vertices, GL_STREAM_DRAW);
+    std::size_t first = 0;
     for (const Run& run : runs) {
         programs[static_cast<std::size_t>(run.brush.shader)].use();
-        (run.brush.texture != nullptr ? *run.brush.texture : white).bind();
-        // Without a GPU a filtered texel costs several times one that is read as it is.
-        glBindSampler(0, run.brush.sharp ? *unfiltered : 0);
+        if (run.brush.shader != Shader::Plain) {
+            (run.brush.texture != nullptr ? *run.brush.texture : white).bind();
+            // Without a GPU a filtered texel costs several times one that is read as it is.
+            glBindSampler(0, run.brush.sharp ? *unfiltered : 0);
+        }
         blending.set(!run.brush.opaque);
-        mesh.draw(run.first, run.count);
+        mesh.draw(first, run.vertices.size());
+        first += run.vertices.size();
     }
     glBindSampler(0, 0);
     vertices.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -7,7 +8,10 @@
 
 namespace tessaroon {
 
-/// Collects flat polygons and draws them in order, with one call for each run of one brush.
+/// Collects flat polygons and draws them with one call for each run of one brush. A polygon joins
+/// an earlier run of its brush when nothing collected since then covers any of its pixels, so
+/// that the picture is the same as if each had been drawn in turn. Without a GPU each change of
+/// texture, program or blending costs about as much as drawing thousands of pixels.
 class Batch {
 public:
     struct Vertex {
@@ -45,10 +49,20 @@ private:
         bool operator==(const Brush&) const = default;
     };
 
+    /// Where on the screen polygons may cover pixels, in normalised device coordinates.
+    struct Reach {
+        Vec2 low{std::numeric_limits<float>::max()};
+        Vec2 high{std::numeric_limits<float>::lowest()};
+
+        static Reach of(std::span<const Vertex> corners);
+        void add(const Reach& other);
+        bool meets(const Reach& other) const;
+    };
+
     struct Run {
         Brush brush;
-        std::size_t first;
-        std::size_t count;
+        std::vector<Vertex> vertices;
+        Reach reach;
     };
 
     std::vector<gl::Program> programs;
