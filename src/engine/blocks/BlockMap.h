@@ -28,6 +28,8 @@ public:
     const Landscape& landscape();
 
     Bounds bounds() override;
+    /// Two textures are read for each pixel of a block.
+    bool hasDearPixels() const override { return true; }
     void draw(const View& view, Pass pass) override;
 
 private:

@@ -16,6 +16,10 @@ public:
     /// In the world. It is drawn only by views that see this box, and asked before each.
     virtual Bounds bounds() = 0;
 
+    /// Whether each of its pixels costs several times one of the rest. The solid pass draws such
+    /// things after the others, which then hide from it whatever they stand in front of.
+    virtual bool hasDearPixels() const { return false; }
+
     /// Called in every pass, with the view's uniforms in place (see worldProgram). Whatever it
     /// changes of the pass's depth, cull and blend state it puts back.
     virtual void draw(const View& view, Pass pass) = 0;

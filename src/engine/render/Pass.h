@@ -8,7 +8,7 @@ namespace tessaroon {
 
 /// The stages of a picture, in order. All test depth and cull back faces.
 enum class Pass {
-    Solid,    ///< Near to far, writing depth. The sky follows it.
+    Solid,    ///< Near to far, the dearest pixels last, writing depth. The sky follows it.
     Surface,  ///< Water and shadows. From here on: far to near, no depth written, and colours
               ///< blended as premultiplied by their opacity.
     Clear,    ///< Everything else that can be seen through.

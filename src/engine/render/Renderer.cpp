@@ -35,6 +35,13 @@ std::vector<Thing*> nearestFirst(Ranking<Thing> ranking) {
     return things;
 }
 
+/// In the same order, but those with dear pixels after all the others.
+std::vector<Drawable*> cheapFirst(std::vector<Drawable*> drawables) {
+    std::stable_partition(drawables.begin(), drawables.end(),
+                          [](const Drawable* drawable) { return !drawable->hasDearPixels(); });
+    return drawables;
+}
+
 }  // namespace
 
 void Renderer::draw(glm::ivec2 size) {
@@ -80,7 +87,7 @@ void Renderer::drawCamera(const Camera& camera, glm::ivec2 size) {
 
     std::vector<Drawable*> seen = seenNearestFirst(camera, view);
     beginPicture(premultiplied(camera.background.value_or(mood.horizon.withAlpha(1))));
-    for (Drawable* drawable : seen) drawable->draw(view, Pass::Solid);
+    for (Drawable* drawable : cheapFirst(seen)) drawable->draw(view, Pass::Solid);
     if (!camera.background && !mood.enclosed) context.service<SkyPainter>().draw(view, mood);
     ranges::reverse(seen);
     for (const Pass pass : {Pass::Surface, Pass::Clear}) {
