@@ -49,6 +49,7 @@ const gl::Texture* Camera::picture() const {
 const gl::Framebuffer& Camera::target() {
     if (!framebuffer || framebuffer->texture().size() != glm::ivec2(pictureSize)) {
         framebuffer = std::make_shared<gl::Framebuffer>(pictureSize);
+        clearPicture = false;
     }
     return *framebuffer;
 }

@@ -44,6 +44,10 @@ public:
     bool hasPicture() const { return pictureSize.x >= 1 && pictureSize.y >= 1; }
     /// Its own picture, bottom row first; null until it has been drawn.
     const gl::Texture* picture() const;
+    /// Whether all of its picture is clear, for it saw nothing and has a clear background. The
+    /// renderer keeps this up to date, and spares itself drawing such a picture again.
+    bool pictureIsClear() const { return clearPicture; }
+    void setPictureClear(bool clear) { clearPicture = clear; }
     const gl::Framebuffer& target();
 
 private:
@@ -52,6 +56,7 @@ private:
     void onDisable() override;
 
     std::shared_ptr<gl::Framebuffer> framebuffer;
+    bool clearPicture = false;
 };
 
 }  // namespace tessaroon

@@ -68,7 +68,7 @@ void Renderer::capture(const std::string& path) const {
     frame.save(path);
 }
 
-void Renderer::drawCamera(const Camera& camera, glm::ivec2 size) {
+void Renderer::drawCamera(Camera& camera, glm::ivec2 size) {
     View view = camera.view(size);
     const Atmosphere* atmosphere = atmosphereFor(camera, view);
     Mood mood = atmosphere ? atmosphere->now() : Mood{};
@@ -86,6 +86,11 @@ void Renderer::drawCamera(const Camera& camera, glm::ivec2 size) {
     context.service<WorldUniforms>().use(view, lighting);
 
     std::vector<Drawable*> seen = seenNearestFirst(camera, view);
+    if (camera.hasPicture()) {
+        const bool clear = seen.empty() && camera.background && camera.background->a <= 0;
+        if (clear && camera.pictureIsClear()) return;
+        camera.setPictureClear(clear);
+    }
     beginPicture(premultiplied(camera.background.value_or(mood.horizon.withAlpha(1))));
     for (Drawable* drawable : cheapFirst(seen)) drawable->draw(view, Pass::Solid);
     if (!camera.background && !mood.enclosed) context.service<SkyPainter>().draw(view, mood);

@@ -43,7 +43,7 @@ public:
     std::vector<Light*> lights;
 
 private:
-    void drawCamera(const Camera& camera, glm::ivec2 size);
+    void drawCamera(Camera& camera, glm::ivec2 size);
     std::vector<Drawable*> seenNearestFirst(const Camera& camera, const View& view) const;
     const Atmosphere* atmosphereFor(const Camera& camera, const View& view) const;
     void addLamps(Lighting& lighting, const View& view) const;

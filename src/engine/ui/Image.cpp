@@ -79,7 +79,7 @@ void Image::paintShape(Painter& painter, const Placement& placement) const {
     const Shading shading{tinted(color.withAlpha(1))};
     if (camera) {
         const gl::Texture* picture = camera->picture();
-        if (picture == nullptr) return;
+        if (picture == nullptr || camera->pictureIsClear()) return;
         const Vec2 times = timesInto(*picture, area);
         const Vec2 seen = stretch ? Vec2{1} : times / std::max(times.x, times.y);
         painter.picture(area, picture, shading, Area::around(Vec2{0.5F}, seen));

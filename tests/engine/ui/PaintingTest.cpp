@@ -68,6 +68,22 @@ TEST_F(PaintingTest, PicturesThatOverlapKeepTheirOrder) {
     }
 }
 
+// A camera that sees nothing against a clear background is drawn neither in its picture nor out.
+TEST_F(PaintingTest, ACamerasPictureFollowsWhatComesIntoItsViewAndGoes) {
+    files.write("models/Cube.yaml",
+                "{colors: {skin: red}, parts: {body: [0 0 0  16 16 16  skin glow]}}");
+    load(
+        "- {name: Eye, Camera: {pictureSize: 64, background: black/0}}\n"
+        "- {name: Cube, active: false, at: [0, -0.5, 4], Model: {model: Cube}}\n"
+        "- {name: Ui, Canvas: {}, children: [{name: View, Image: {camera: Eye}}]}");
+    for (const bool shown : {false, true, false, true}) {
+        at("Cube").setActive(shown);
+        const Bitmap::Pixel middle = draw().at(320, 180);
+        EXPECT_EQ(middle.r > 100, shown) << shown;
+        EXPECT_EQ(middle.g + middle.b, 0) << shown;
+    }
+}
+
 // A picture that lies on the pixels is copied texel for texel; any other is smoothed.
 TEST_F(PaintingTest, OnlyATurnedPictureBlendsItsTexels) {
     files.write("sprites/top.svg",
