@@ -76,8 +76,9 @@ int playInWindow(const Options& options, const std::string& scene, const std::st
     game.begin(scene);
     auto last = Timer::now();
     // The first frame's logic loads the scene, which needs no window, while the window opens.
-    auto firstLogic =
-        std::async(std::launch::async, [&] { return advanceFrame(game, options.size, last); });
+    auto firstLogic = std::async(std::launch::async, [&] {
+        return advanceFrame(game, options.size, options.pointSize, last);
+    });
     window.emplace(Window::Kind::Shown, options.size);
     const auto began = firstLogic.get();
     context.service<Audio>().openDevice();

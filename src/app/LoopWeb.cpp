@@ -120,6 +120,7 @@ private:
 };
 
 std::unique_ptr<Playing> playing;
+bool held = false;
 
 void stop(const char* message) {
     emscripten_cancel_main_loop();
@@ -131,6 +132,7 @@ void stop(const char* message) {
 }
 
 void playFrame() {
+    if (held) return;
     try {
         if (!playing->frame()) stop(nullptr);
     } catch (const std::exception& error) {
@@ -181,10 +183,15 @@ void describeZones(Context& context, const WalkingBody& player, nlohmann::json& 
 
 }  // namespace
 
-/// What is on the screen, as JSON for the page's tests: the scene, the texts and the buttons that a
-/// finger can press, each with its label and its rectangle in the canvas's pixels; the stick and
-/// the look pad; and for steering, the player's place, the eye, the tagged things in sight and
-/// the zones to walk into.
+/// Stops the frames while the page asks for the phone to be turned, and lets them go on after.
+extern "C" EMSCRIPTEN_KEEPALIVE void holdGame(int hold) {
+    held = hold != 0;
+}
+
+/// What is on the screen, as JSON for the page's tests: the scene, the seconds played, the texts
+/// with their sizes and the buttons that a finger can press, each with its label and its rectangle
+/// in the canvas's pixels; the stick and the look pad; and for steering, the player's place, the
+/// eye, the tagged things in sight and the zones to walk into.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* describeScreen() {
     static std::string described;
     nlohmann::json screen = {{"scene", nullptr}};
@@ -192,7 +199,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* describeScreen() {
         Context& context = playing->context();
         const Display& display = context.service<Display>();
         screen["scene"] = context.scene().name();
+        screen["time"] = context.clock.realNow();
         screen["texts"] = display.shownTexts();
+        nlohmann::json& sizes = screen["textSizes"] = nlohmann::json::array();
+        for (const ReadableText& text : display.screenTexts()) {
+            sizes.push_back({{"text", text.text}, {"size", text.size}});
+        }
         nlohmann::json& buttons = screen["buttons"] = nlohmann::json::array();
         for (const PressableButton& pressable : display.pressableButtons()) {
             const Area& area = pressable.rect;

@@ -14,6 +14,7 @@ std::string defaultContentFolder();
 struct Options {
     GameOptions game{.contentFolder = defaultContentFolder()};
     glm::ivec2 size{1280, 720};
+    float pointSize = 0;  ///< Pixels to a point, for a program with no screen to ask.
 };
 
 }  // namespace tessaroon

@@ -58,8 +58,10 @@ void Engine::advance(double realSeconds) {
     context.service<Audio>().update();
 }
 
-void Engine::resize(glm::ivec2 size) {
-    context.service<Display>().screenSize = size;
+void Engine::resize(glm::ivec2 size, float pointSize) {
+    auto& display = context.service<Display>();
+    display.screenSize = size;
+    display.pointSize = pointSize;
 }
 
 void Engine::draw() {

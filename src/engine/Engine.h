@@ -17,8 +17,8 @@ public:
     /// One frame of logic. It needs neither a window nor a sound device.
     void advance(double realSeconds);
 
-    /// Tells the size of the screen, in pixels.
-    void resize(glm::ivec2 size);
+    /// Tells the size of the screen in pixels, and its pixels to a point (0 where not known).
+    void resize(glm::ivec2 size, float pointSize);
 
     /// Draws the world and the display as they are now. Needs a Window.
     void draw();

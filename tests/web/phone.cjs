@@ -51,8 +51,8 @@ async function close(opened) {
     opened?.serving?.kill();
 }
 
-/// What the game shows, with the rectangles in CSS pixels. A page that does not answer for so long
-/// is stuck, and fails the test.
+/// What the game shows, with the rectangles and the sizes of texts in CSS pixels. A page that does
+/// not answer for so long is stuck, and fails the test.
 async function screen(tab = shared.page) {
     let late;
     const stuck = new Promise((_, reject) => {
@@ -73,6 +73,7 @@ function describe(tab) {
         for (const list of [shown.buttons || [], shown.controls || []]) {
             for (const entry of list) entry.rect = css(entry.rect);
         }
+        for (const text of shown.textSizes || []) text.size *= scale;
         return shown;
     });
 }
@@ -89,11 +90,15 @@ async function until(what, test, seconds = 60, tab = shared.page) {
 
 const middle = ([x, y, w, h]) => ({x: x + w / 2, y: y + h / 2});
 
+/// Taps the middle of a rectangle.
+async function tapIn(rect, tab = shared.page) {
+    const {x, y} = middle(rect);
+    await tab.touchscreen.tap(x, y);
+}
+
 async function tap(label, tab = shared.page) {
     const shown = await until(`button "${label}"`, s => (s.buttons || []).some(b => b.label === label), 60, tab);
-    const button = shown.buttons.find(b => b.label === label);
-    const {x, y} = middle(button.rect);
-    await tab.touchscreen.tap(x, y);
+    await tapIn(shown.buttons.find(b => b.label === label).rect, tab);
 }
 
 async function shot(name, tab = shared.page) {
@@ -109,4 +114,4 @@ async function touches(cdp, type, points) {
     });
 }
 
-module.exports = {phone, open, close, screen, until, middle, tap, shot, touches};
+module.exports = {phone, open, close, screen, until, middle, tapIn, tap, shot, touches};

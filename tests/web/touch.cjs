@@ -1,14 +1,19 @@
 // Plays the browser build as a phone held sideways, by touch alone: the consent, the name typed on
-// the phone's keyboard, the first steps in the classroom; then a reload that must keep the save,
-// and a second tab that must be refused. Screenshots are kept in the folder named second.
+// the phone's keyboard, the first steps in the classroom, the phone turned upright and back; then a
+// reload that must keep the save, and a second tab that must be refused. On each screen it sees,
+// every button must be big enough for a finger and every text for an eye. Screenshots are kept in
+// the folder named second.
 'use strict';
 const {describe, it, before, after} = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const {open, close, screen, until, middle, tap, shot, touches} = require('./phone.cjs');
+const {phone, open, close, screen, until, middle, tapIn, tap, shot, touches} = require('./phone.cjs');
 
 const [site, shots, server] = process.argv.slice(2);
 const leastTarget = 44;  // CSS pixels
+const leastText = 12;
+// Sizes are measured to a hundredth of a CSS pixel, below which the rounding of floats lies.
+const measured = size => Math.round(size * 100) / 100;
 const settling = 1500;  // ms for a panel to grow to its size
 
 let harness;
@@ -16,22 +21,61 @@ let address;
 let context;
 let page;
 
-/// Every button on the screen, once it has settled, is big enough for a finger.
-async function checkTargets() {
-    await page.waitForTimeout(settling);
-    const shown = await screen();
+/// Every button on the screen, once it has settled, is big enough for a finger, and every text on
+/// it for an eye.
+async function checkSizes(tab = page) {
+    await tab.waitForTimeout(settling);
+    const shown = await screen(tab);
     assert.ok(shown.buttons.length > 0, 'there is no button to measure');
+    assert.ok(shown.textSizes.length > 0, 'there is no text to measure');
     for (const button of shown.buttons) {
         const [, , width, height] = button.rect;
-        assert.ok(Math.min(width, height) >= leastTarget,
-            `"${button.label}" is ${width.toFixed(1)} by ${height.toFixed(1)} CSS pixels`);
+        assert.ok(measured(Math.min(width, height)) >= leastTarget,
+            `on ${shown.scene}, "${button.label || button.path}" is ${width.toFixed(1)} by ${height.toFixed(1)} CSS pixels`);
     }
+    for (const {text, size} of shown.textSizes) {
+        assert.ok(measured(size) >= leastText, `on ${shown.scene}, "${text}" is set at ${size.toFixed(1)} CSS pixels`);
+    }
+    return shown;
+}
+
+/// What the page has asked the browser for, and how the sound stands.
+const asked = () => page.evaluate(() => ({
+    calls: window.askedOfBrowser,
+    sound: Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state,
+}));
+
+/// Notes the page's requests for the full screen and a locked orientation, and passes them on. Holds
+/// sound to a phone's rule, which Chromium under Playwright does not keep: it starts suspended, and
+/// starts playing only once a touch has ended on the page.
+function spyOnRequests() {
+    const Sound = window.AudioContext;
+    window.AudioContext = class extends Sound {
+        constructor(...args) {
+            super(...args);
+            super.suspend();
+        }
+        resume() {
+            return navigator.userActivation.hasBeenActive ? super.resume() : Promise.reject(new Error('no touch yet'));
+        }
+    };
+    window.askedOfBrowser = [];
+    const spy = (owner, name, what) => {
+        const real = owner[name];
+        owner[name] = function (...args) {
+            window.askedOfBrowser.push(what(...args));
+            return real ? real.apply(this, args) : Promise.reject(new Error('not offered'));
+        };
+    };
+    spy(Element.prototype, 'requestFullscreen', () => 'fullscreen');
+    spy(ScreenOrientation.prototype, 'lock', orientation => orientation);
 }
 
 describe('the web build, by touch', () => {
     before(async () => {
         harness = await open(site, shots, server);
         ({address, context, page} = harness);
+        await context.addInitScript(spyOnRequests);
     });
 
     after(() => close(harness));
@@ -42,14 +86,21 @@ describe('the web build, by touch', () => {
         await until('title', s => (s.buttons || []).some(b => b.label === 'Yes, I agree'));
         // How quick that is belongs to the bench; here it is only told.
         console.log(`# the title came ${Date.now() - opened} ms after the page was opened`);
-        await checkTargets();
+        await checkSizes();
         await shot('title');
+        // The sound opens a little after the title, and waits there for a touch.
+        await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext, null, {timeout: 30000});
+        assert.deepEqual(await asked(), {calls: [], sound: 'suspended'});
     });
 
     it('takes the consent and a name typed on the keyboard', async () => {
         await tap('Yes, I agree');
+        // The first touch starts the sound and asks for the full screen, then for the landscape.
+        await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, {timeout: 5000});
+        await page.waitForFunction(() => window.askedOfBrowser.length >= 2, null, {timeout: 5000});
+        assert.deepEqual((await asked()).calls, ['fullscreen', 'landscape']);
         await until('name field', s => (s.texts || []).includes('Type your name'));
-        await checkTargets();
+        await checkSizes();
         // The field is tapped, as a player would, and the keyboard types into the page's own field.
         await page.touchscreen.tap(915 / 2, 412 / 2);
         await page.waitForFunction(() => document.activeElement === document.getElementById('typing'));
@@ -62,7 +113,7 @@ describe('the web build, by touch', () => {
 
     it('walks and looks with two fingers at once in the classroom', async () => {
         await until('stick', s => (s.controls || []).some(c => c.kind === 'stick'), 90);
-        await checkTargets();
+        await checkSizes();
         const ready = await screen();
         await shot('classroom');
         const stick = middle(ready.controls.find(c => c.kind === 'stick').rect);
@@ -80,6 +131,52 @@ describe('the web build, by touch', () => {
         await shot('walked');
         const distance = Math.hypot(moved.player[0] - before[0], moved.player[2] - before[2]);
         assert.ok(distance > 0.5, `the player went ${distance.toFixed(2)} units`);
+    });
+
+    it('asks for the phone to be turned while it is held upright, and waits', async () => {
+        const turn = () => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+        const time = async () => (await screen()).time;
+        await page.setViewportSize({width: 412, height: 915});
+        await page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended', null, {timeout: 5000});
+        assert.equal(await turn(), 'flex');
+        const held = await time();
+        await page.waitForTimeout(1000);
+        assert.equal(await time(), held, 'the game went on while the phone was upright');
+        await shot('upright');
+
+        await page.setViewportSize(phone.viewport);
+        await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, {timeout: 5000});
+        assert.equal(await turn(), 'none');
+        await page.waitForTimeout(1000);
+        assert.ok(await time() > held + 0.5, 'the game did not go on once the phone was turned');
+    });
+
+    it('makes every button and text big enough on the menu, the island and its panels', async () => {
+        const visit = await harness.browser.newContext(phone);
+        const tab = await visit.newPage();
+        try {
+            await tab.goto(`${address}?seed=3&scene=Menu&save=/menu`);
+            await until('menu', s => s.scene === 'Menu', 90, tab);
+            await checkSizes(tab);
+            await shot('menu', tab);
+
+            await tab.goto(`${address}?seed=3&scene=Outside&save=/island`);
+            // The welcome covers the island until it is tapped away.
+            const covers = b => b.rect[2] >= phone.viewport.width;
+            const welcome = await until('welcome', s => s.scene === 'Outside' && (s.buttons || []).some(covers), 90, tab);
+            await tapIn(welcome.buttons.find(covers).rect, tab);
+            for (const panel of ['Party', 'Bag', 'Store', 'Pause']) {
+                await tap(panel, tab);
+                const shown = await checkSizes(tab);
+                await shot(`island-${panel.toLowerCase()}`, tab);
+                // A panel closes by its own button, or by the one that opened it.
+                const close = shown.buttons.find(b => /Close|Back|Resume/.test(b.label + b.path)) ||
+                    shown.buttons.find(b => b.label === panel);
+                await tapIn(close.rect, tab);
+            }
+        } finally {
+            await visit.close();
+        }
     });
 
     it('keeps the save over a reload', async () => {

@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
     sheeting->add_option("file", sheet, "The sheet to write")->required();
     sheeting->add_option("pictures", pictures, "The pictures, in order")->required();
     sheeting->add_option("--columns", columns, "How many pictures to a row")->capture_default_str();
-    app.add_subcommand("drive", "Play by JSON commands on standard input");
+    app.add_subcommand("drive", "Play by JSON commands on standard input")
+        ->add_option("--point", options.pointSize, "Pixels to a point, as on a phone (2.625)")
+        ->type_name("PIXELS");
 
     return runProgram(app, argc, argv, [&] {
         if (checking->parsed()) return check(options);

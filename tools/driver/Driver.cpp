@@ -25,7 +25,7 @@ constexpr std::int64_t lookingFinger = 2;
 }  // namespace
 
 Driver::Driver(const Options& options) : size(options.size), run(options.game) {
-    run.engine().resize(size);
+    run.engine().resize(size, options.pointSize);
 }
 
 Driver::~Driver() = default;

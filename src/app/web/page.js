@@ -64,7 +64,31 @@
         fault.hidden = false;
     }
 
-    // The first touch may start sound, and ask for the whole screen and the landscape.
+    // A phone held upright is asked to turn (page.css), and the game and its sound wait till then.
+    const upright = matchMedia('(orientation: portrait) and (pointer: coarse)');
+    const sound = () => Module.SDL2 && Module.SDL2.audioContext;
+    let soundHeld = false;
+    function followUpright() {
+        if (!Module.calledRun) return;
+        Module.ccall('holdGame', null, ['number'], [upright.matches ? 1 : 0]);
+        const playing = sound();
+        if (upright.matches && playing && playing.state === 'running') {
+            soundHeld = true;
+            playing.suspend();
+        } else if (!upright.matches && soundHeld) {
+            soundHeld = false;
+            playing.resume();
+        }
+    }
+    upright.addEventListener('change', followUpright);
+
+    // Browsers let sound start only in the end of a touch, not in its start, where emscripten
+    // tries; so every touch that ends while the game is sideways starts it, until it has started.
+    addEventListener('touchend', () => {
+        if (!upright.matches && sound() && sound().state !== 'running') sound().resume();
+    });
+
+    // The first touch asks for the whole screen and the landscape.
     function onFirstTouch() {
         const page = document.documentElement;
         if (page.requestFullscreen && !document.fullscreenElement) {
@@ -135,6 +159,7 @@
         onRuntimeInitialized: () => {
             document.getElementById('loading').hidden = true;
             requestAnimationFrame(followTyping);
+            followUpright();
         },
         print: text => console.log(text),
         printErr: text => console.error(text),

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "render/PointSize.h"
+
 namespace tessaroon {
 namespace {
 
@@ -67,6 +69,10 @@ glm::ivec2 Window::size() const {
     glm::ivec2 pixels{};
     SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
     return pixels;
+}
+
+float Window::pointSize() const {
+    return kind == Kind::Shown ? pointSizeOf(window.get()) : 0;
 }
 
 void Window::present() {

@@ -22,6 +22,8 @@ public:
 
     /// In pixels.
     glm::ivec2 size() const;
+    /// Pixels to a point, or 0 where that is not known. Never known offscreen.
+    float pointSize() const;
 
     /// Shows what was drawn; offscreen, waits until the drawing is complete.
     void present();

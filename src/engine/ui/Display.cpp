@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/geometric.hpp>
 
 #include "base/Ranges.h"
 #include "render/Camera.h"
@@ -13,6 +14,7 @@
 #include "ui/Sprites.h"
 #include "ui/Text.h"
 #include "ui/paint/Painter.h"
+#include "ui/text/TextStyle.h"
 
 namespace tessaroon {
 
@@ -72,10 +74,13 @@ Display::~Display() = default;
 
 float Display::scale() const {
     const Vec2 times = glm::max(screenSize, 1.0F) / referenceSize;
-    return std::min(times.x, times.y);
+    const float legible =
+        pointSize * std::max(leastTarget / smallestButton, TextStyle::legiblePoints / smallestText);
+    return std::max(std::min(times.x, times.y), legible);
 }
 
 void Display::draw() {
+    painter().pointSize = pointSize > 0 ? pointSize : 1;
     paint(layOutAll(false), glm::ortho(0.0F, screenSize.x, screenSize.y, 0.0F));
     painter().flush(false);
     painter().endFrame();
@@ -101,6 +106,17 @@ std::vector<std::string> Display::shownTexts() const {
     for (const bool inWorld : {true, false}) {
         for (const PlacedWidget& placed : layOutAll(inWorld)) {
             if (const Text* text = shownText(placed)) texts.push_back(text->text);
+        }
+    }
+    return texts;
+}
+
+std::vector<ReadableText> Display::screenTexts() const {
+    std::vector<ReadableText> texts;
+    for (const PlacedWidget& placed : layOutAll(false)) {
+        if (const Text* text = shownText(placed)) {
+            const float pixelsToAUnit = glm::length(Vec2(placed.placement.toCanvas[1]));
+            texts.push_back({text->text, text->drawnSize() * pixelsToAUnit});
         }
     }
     return texts;

@@ -35,12 +35,27 @@ struct PressableButton : Reachable {
     std::string label;  ///< The texts on it, joined by spaces.
 };
 
+/// A text on a screen canvas that can be read now.
+struct ReadableText {
+    std::string text;
+    float size;  ///< Of an em in pixels, as it was last drawn; 0 until it has been.
+};
+
 /// The canvases: draws them and tells what lies where. Nothing is laid out until it is asked for.
 class Display {
 public:
     static inline const Vec2 referenceSize{1280, 720};
 
+    /// A finger needs a button this many points across, at the least.
+    static constexpr float leastTarget = 44;
+    /// The smallest button and text that screens are made with, in units.
+    static constexpr float smallestButton = 72;
+    static constexpr float smallestText = 20;
+
     Vec2 screenSize = referenceSize;  ///< In pixels. Whoever owns the window keeps it up to date.
+    /// Pixels to a point, a 96th of an inch as the eye sees it: a CSS pixel in a browser. 0 while
+    /// unknown, which fits the reference to the screen alone. Kept up to date as screenSize is.
+    float pointSize = 0;
 
     /// Whether ideographs take their Chinese forms and not their Japanese. Set before any drawing.
     bool chineseForms = false;
@@ -48,7 +63,8 @@ public:
     explicit Display(Context& shared);
     ~Display();
 
-    /// Screen pixels to one unit of a screen canvas.
+    /// Screen pixels to one unit of a screen canvas: the reference fits the screen, unless the
+    /// screen is so small to the eye that its smallest button or text would be too small to use.
     float scale() const;
 
     /// Draws the screen's canvases over the frame.
@@ -63,6 +79,8 @@ public:
 
     /// In the order they are drawn, those in the world first.
     std::vector<std::string> shownTexts() const;
+    /// Those on the screen's canvases, from the back to the front.
+    std::vector<ReadableText> screenTexts() const;
     std::vector<PressableButton> pressableButtons() const;
     /// Buttons, sliders, fields, joysticks and look pads.
     std::vector<Reachable> reachableControls() const;

@@ -39,6 +39,7 @@ void Text::paint(Painter& painter, const Placement& placement) {
     const Inscription& inscription = painter.inscribe(
         text, room.size(),
         {size, leastSize, outline, pointOf(align).x, color, outlineColor, placement.inWorld});
+    drawn = inscription.size / placement.density;
     const Area lines = anchored(inscription.extent / placement.density, align, room);
 
     if (plate.a > 0) {

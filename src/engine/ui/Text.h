@@ -25,6 +25,12 @@ public:
     bool isShown() const;
 
     void paint(Painter& painter, const Placement& placement) override;
+
+    /// Of an em in units, as it was last drawn: less than `size` where it shrank to fit.
+    float drawnSize() const { return drawn; }
+
+private:
+    float drawn = 0;
 };
 
 }  // namespace tessaroon

@@ -120,6 +120,34 @@ TEST_F(PaintingTest, AnyTextStaysWithinItsArea) {
     EXPECT_EQ(outside, 0);
 }
 
+// A screen of few points, as a phone's is, shows the smallest button and text made for it no
+// smaller than a finger and an eye need, and a text that shrinks to fit stops there too.
+TEST_F(PaintingTest, OnAScreenOfFewPointsButtonsAndTextsStayUsable) {
+    load(
+        "- {name: Ui, Canvas: {}, children: ["
+        "{name: Go, Rect: {anchor: bottomRight, size: 72}, Button: {},"
+        " children: [{name: Label, Text: {text: Go, size: 20}}]},"
+        "{name: Long, Rect: {anchor: top, size: [200, 40]},"
+        " Text: {text: 'A name far too long for its box', size: 28, leastSize: 12}}]}");
+    Display& display = context.service<Display>();
+    const Area screen{{0, 0}, display.screenSize};
+    for (const float pointSize : {0.5F, 1.0F, 1.5F, 2.625F}) {
+        display.pointSize = pointSize;
+        draw();
+        const auto buttons = display.pressableButtons();
+        ASSERT_EQ(buttons.size(), 1);
+        const Area& rect = buttons[0].rect;
+        EXPECT_GE(std::min(rect.size().x, rect.size().y) / pointSize, 44 - 0.01) << pointSize;
+        EXPECT_TRUE(screen.contains(rect.low) && screen.contains(rect.high)) << pointSize;
+        for (const ReadableText& text : display.screenTexts()) {
+            EXPECT_GE(text.size / pointSize, 12 - 0.01) << text.text << " at " << pointSize;
+        }
+    }
+    // Where the size of a point is not known, the reference fits the screen.
+    display.pointSize = 0;
+    EXPECT_EQ(display.scale(), 0.5F);
+}
+
 TEST_F(PaintingTest, TheWindowsMouseIsAFingerAndItsKeysHaveNames) {
     load("- {name: Movement, Canvas: {}, Joystick: {}}");
     auto& input = context.service<Input>();

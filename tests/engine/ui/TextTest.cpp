@@ -47,23 +47,28 @@ TEST(Wrapping, BreaksThenShrinksThenCutsShort) {
                 testing::ElementsAre(U"aa bb", U"cc dd"));
 }
 
-// A long name on a small screen used to shrink to a third of the smallest readable size.
+// A long name on a small screen used to shrink to a third of the smallest readable size, and a
+// small text was set smaller still.
 TEST(Wrapping, OnASmallScreenTextStopsShrinkingWhereItCanStillBeRead) {
     const auto anEmEach = [](std::u32string_view text) { return static_cast<float>(text.size()); };
     struct Case {
         float scale;
+        float pointSize;
         TextStyle style;
         float least;
     };
     const std::vector<Case> cases{
-        {2.0F / 3, {.size = 20, .leastSize = 12}, 12},
-        {1, {.size = 28, .leastSize = 12}, 12},
-        {2, {.size = 20, .leastSize = 12}, 24},
-        {0.5F, {.size = 16, .leastSize = 4}, 8},
-        {0.5F, {.size = 20, .leastSize = 12, .seenFromAfar = true}, 6},
+        {2.0F / 3, 1, {.size = 20, .leastSize = 12}, 12},
+        {1, 1, {.size = 28, .leastSize = 12}, 12},
+        {2, 1, {.size = 20, .leastSize = 12}, 24},
+        {0.5F, 1, {.size = 16, .leastSize = 4}, 12},
+        {0.5F, 1, {.size = 20, .leastSize = 12, .seenFromAfar = true}, 6},
+        // A phone's screen has more pixels to a point: twelve points are thirty of them.
+        {1.5F, 2.5F, {.size = 28, .leastSize = 12}, 30},
+        {1.5F, 2.5F, {.size = 16, .leastSize = 12}, 30},
     };
     for (const Case& each : cases) {
-        const TextStyle scaled = each.style.scaled(each.scale);
+        const TextStyle scaled = each.style.scaled(each.scale, each.pointSize);
         EXPECT_EQ(scaled.leastSize, each.least) << each.scale;
         const Paragraph set =
             wrapToFit(U"Vitaistirk", {60, 40}, scaled.size, scaled.leastSize, anEmEach);

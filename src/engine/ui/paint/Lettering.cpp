@@ -76,7 +76,8 @@ Inscription Lettering::inscribe(std::string_view text, Vec2 box, const TextStyle
     const float spacing = paragraph.size * lineHeight;
     const Mask letters = stack(lines, spacing, style.justification);
     return {colorIn(letters, outline > 0 ? letters.grown(outline) : letters, style),
-            {letters.width - 2 * margin, spacing * static_cast<float>(lines.size())}};
+            {letters.width - 2 * margin, spacing * static_cast<float>(lines.size())},
+            paragraph.size};
 }
 
 }  // namespace tessaroon

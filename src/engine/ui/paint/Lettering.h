@@ -12,6 +12,7 @@ namespace tessaroon {
 struct Inscription {
     gl::Texture texture;
     Vec2 extent;  ///< In pixels, of the lines in the middle of the picture.
+    float size;   ///< Of an em in pixels, as set: less than was asked for where it shrank to fit.
 };
 
 /// Turns texts into pictures.

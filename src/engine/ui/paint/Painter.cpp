@@ -138,7 +138,7 @@ void Painter::slices(const SlicedBox& box, const gl::Texture& mask, Shading shad
 
 const Inscription& Painter::inscribe(const std::string& text, Vec2 box, const TextStyle& style) {
     const Vec2 pixels = glm::round(box * place.density);
-    const TextStyle scaled = style.scaled(place.density);
+    const TextStyle scaled = style.scaled(place.density, pointSize);
     return inscriptions.get(fmt::format("{} {} {} {}", pixels.x, pixels.y, scaled.key(), text),
                             [&] { return lettering.inscribe(text, pixels, scaled); });
 }

@@ -30,6 +30,9 @@ public:
     /// The texture coordinates of a whole picture whose top row lies at v = 0.
     static inline const Area topRowFirst{{0, 1}, {1, 0}};
 
+    /// Pixels to a point, on the screen.
+    float pointSize = 1;
+
     explicit Painter(bool chineseForms) : lettering(chineseForms) {}
 
     void moveTo(const Placement& placement, const Mat4& canvasToClip);

@@ -5,13 +5,14 @@
 
 namespace tessaroon {
 
-TextStyle TextStyle::scaled(float factor) const {
+TextStyle TextStyle::scaled(float factor, float pointSize) const {
     TextStyle style = *this;
     style.size *= factor;
     style.leastSize *= factor;
     style.outline *= factor;
     if (!seenFromAfar) {
-        style.leastSize = std::max(style.leastSize, std::min(legiblePixels, style.size));
+        style.size = std::max(style.size, legiblePoints * pointSize);
+        style.leastSize = std::clamp(style.leastSize, legiblePoints * pointSize, style.size);
     }
     return style;
 }

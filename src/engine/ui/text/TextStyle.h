@@ -9,9 +9,9 @@ namespace tessaroon {
 /// How a text is set. Opacity plays no part here: it is applied when drawing.
 struct TextStyle {
     static constexpr float centered = 0.5F;
-    /// On the screen, text shrinks to fit no further than this many pixels, so that a small
-    /// screen still shows what it can read.
-    static constexpr float legiblePixels = 12;
+    /// On the screen, no text is set smaller than this many points, nor shrinks to fit further, so
+    /// that a small screen still shows what it can read.
+    static constexpr float legiblePoints = 12;
 
     float size = 28;  ///< Of an em.
     float leastSize = 12;
@@ -21,8 +21,8 @@ struct TextStyle {
     Color outlineColor = colors::black;
     bool seenFromAfar = false;
 
-    /// With sizes in pixels, for `factor` pixels to a unit.
-    TextStyle scaled(float factor) const;
+    /// With sizes in pixels, for `factor` pixels to a unit and `pointSize` pixels to a point.
+    TextStyle scaled(float factor, float pointSize) const;
     /// Equal for two styles that look the same.
     std::string key() const;
 };
