@@ -32,7 +32,13 @@ await() {
 }
 
 await "appeared" "NR > 10 && balls == 0"
-window=$(xdotool search --onlyvisible --name Tessaroon)
+# The game's helpers open and close hidden windows of their own as it starts, and a search that
+# meets one as it closes fails; it is asked again until it names the game's window.
+for _ in $(seq 50); do
+    window=$(xdotool search --onlyvisible --name '^Tessaroon$' 2>/dev/null) && [ -n "$window" ] && break
+    sleep 0.2
+done
+[ -n "$window" ] || { echo "the game's window was not found"; exit 1; }
 xdotool windowmove "$window" 0 0 windowfocus --sync "$window"
 
 mark

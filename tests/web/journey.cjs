@@ -164,8 +164,14 @@ describe('the web build, from the consent to the rival beaten by touch', () => {
 
     it('takes the consent and a name typed on the keyboard', async () => {
         await page.goto(harness.address + '?seed=3');
-        await tap('Yes, I agree');
-        await until('name field', s => (s.texts || []).includes('Type your name'));
+        // The first touch also asks the browser for the full screen, and on a busy machine a tap
+        // that comes with it was once seen not to take. A player taps again, and so does this.
+        const named = s => (s.texts || []).includes('Type your name');
+        for (let taps = 0; taps < 2; ++taps) {
+            await tap('Yes, I agree');
+            if (await until('name field', named, 15).then(() => true, () => false)) break;
+        }
+        await until('name field', named);
         await page.touchscreen.tap(915 / 2, 412 / 2);
         await page.waitForFunction(() => document.activeElement === document.getElementById('typing'));
         await page.keyboard.type(name);
