@@ -22,7 +22,8 @@ using Jobs = std::vector<std::function<void()>>;
 [[noreturn]] void rehearseAndEnd(const Jobs& jobs) {
     int status = 0;
     try {
-        const Window window(Window::Kind::Hidden, {1, 1});
+        // A title of its own, so that nothing looking for the game's window finds this one.
+        const Window window(Window::Kind::Hidden, {1, 1}, "Tessaroon rehearsal");
         for (const auto& job : jobs) job();
         glFinish();
     } catch (const std::exception&) {

@@ -9,14 +9,8 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --save "$folder" 2>"$folder/error
 game=$!
 trap 'kill $game 2>/dev/null || true; rm -rf "$folder"' EXIT
 
-window=
-for _ in $(seq 100); do
-    window=$(xwininfo -root -tree | awk '/ "Tessaroon": / {print $1; exit}')
-    [ -z "$window" ] || break
-    kill -0 $game
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "no window told of the refusal"; exit 1; }
+source "$(dirname "$0")/await-window.sh"
+await_window Tessaroon 100
 grep -q "save.db: this save is damaged" "$folder/errors"
 xdotool windowfocus --sync "$window" key Return
 status=0

@@ -13,25 +13,15 @@ exec 3> >(cat >"$folder/errors")
 game=$!
 trap 'kill $game 2>/dev/null || true; rm -rf "$folder"' EXIT
 
-# await TITLE: until a window with that title is shown, and answers its id.
-await() {
-    for _ in $(seq 150); do
-        window=$(xwininfo -root -tree | awk -v title="\"$1\":" 'index($0, title) {print $1; exit}')
-        [ -z "$window" ] || return 0
-        kill -0 $game
-        sleep 0.1
-    done
-    echo "no window \"$1\""
-    exit 1
-}
+source "$(dirname "$0")/await-window.sh"
 
-await Tessaroon
+await_window Tessaroon
 sleep 1
 kill -TERM $game
 sleep 1
 kill -0 $game || { echo "closed at once with unsaved changes"; exit 1; }
 kill -TERM $game
-await "Tessaroon could not save"
+await_window "Tessaroon could not save"
 xdotool windowfocus --sync "$window" key Return
 status=0
 wait $game || status=$?
