@@ -19,7 +19,7 @@ function(add_site_target program)
     target_link_options(${program} PRIVATE
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
         -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web
-        -sEXPORTED_FUNCTIONS=_main,_SDL_IsTextInputActive,_describeScreen
+        -sEXPORTED_FUNCTIONS=_main,_SDL_IsTextInputActive,_describeScreen,_typeText,_pressKey
         -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
         -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web-library-functions.json
         "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"

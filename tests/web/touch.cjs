@@ -101,10 +101,11 @@ describe('the web build, by touch', () => {
         assert.deepEqual((await asked()).calls, ['fullscreen', 'landscape']);
         await until('name field', s => (s.texts || []).includes('Type your name'));
         await checkSizes();
-        // The field is tapped, as a player would, and the keyboard types into the page's own field.
+        // The field is tapped, as a player would, and the phone's keyboard puts the name into the
+        // page's own field as an on-screen keyboard does: as text, with no key pressed.
         await page.touchscreen.tap(915 / 2, 412 / 2);
         await page.waitForFunction(() => document.activeElement === document.getElementById('typing'));
-        await page.keyboard.type('Mira');
+        await page.keyboard.insertText('Mira');
         await until('typed name', s => (s.texts || []).includes('Mira'), 10);
         await shot('name');
         await tap("Let's go!");
