@@ -15,7 +15,3 @@ set(NODE_TEST_LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/node-navigator.js)
 set(NODE_TEST_LINK_OPTIONS
     -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
     -sTOTAL_STACK=8388608 --pre-js ${NODE_TEST_LINK_DEPENDS} -O1)
-
-# Sources that the browser build cannot compile. The requests of the browser build are never sent,
-# and the server that answers the tests' own is a thread.
-set(NOT_FOR_NODE ${PROJECT_SOURCE_DIR}/tests/services/net/NetTest.cpp)
