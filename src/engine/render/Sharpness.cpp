@@ -2,69 +2,92 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tessaroon {
 namespace {
 
-/// Frames are judged by the median of each half second.
+/// Frames are judged each half second.
 constexpr double judged = 0.5;
-constexpr std::size_t fewestJudged = 4;
+constexpr int fewestJudged = 4;
 /// A longer frame is a pause, such as a scene loading or a hidden page, and is not judged.
 constexpr double pause = 0.25;
-/// A median up to this much over the budget still keeps to the rate.
-constexpr double slack = 1.25;
+/// A frame this much longer than the budget was shown at least one refresh late: it missed.
+constexpr double late = 1.5;
+/// More than this share of the frames that the rate allows in a judged half second may not miss.
+constexpr double mostMissed = 1.0 / 20;
 /// How far one judgement may lower the scale, and how far it raises it.
 constexpr float mostLowered = 0.7F;
 constexpr float leastLowered = 0.9F;
 constexpr float raised = 1.15F;
-/// The seconds frames must keep to the rate before a finer scale is tried.
+/// The seconds frames must keep to the rate, none missing, before a finer scale is tried.
 constexpr double firstPatience = 2;
-constexpr double longestPatience = 32;
+constexpr double longestPatience = 64;
+/// The page stalls while it gives the picture a new size, and the frames that follow a change
+/// are not judged.
+constexpr int unjudgedAfterChange = 2;
 
 }  // namespace
 
-Sharpness::Sharpness(double framesASecond) : budget(1 / framesASecond), patience(firstPatience) {}
+Sharpness::Sharpness(double framesASecond)
+    : budget(1 / framesASecond),
+      mostMissedFrames(mostMissed * judged * framesASecond),
+      patience(firstPatience) {}
 
 float Sharpness::follow(double seconds, Bounds bounds) {
     bounds.least = std::min(bounds.least, bounds.most);
     if (scale <= 0) scale = bounds.most;
     scale = std::clamp(scale, bounds.least, bounds.most);
-    if (seconds > 0 && seconds < pause) {
-        window.push_back(seconds);
-        windowSpan += seconds;
+    if (seconds <= 0 || seconds >= pause) return scale;
+    if (unjudged > 0) {
+        --unjudged;
+        return scale;
     }
-    if (windowSpan >= judged && window.size() >= fewestJudged) {
-        const auto middle = window.begin() + static_cast<std::ptrdiff_t>(window.size() / 2);
-        std::nth_element(window.begin(), middle, window.end());
-        judge(*middle, bounds);
-        window.clear();
-        windowSpan = 0;
+    ++frames;
+    span += seconds;
+    if (seconds >= budget * late) ++missed;
+    // A finer scale that has already missed too often is given up at once.
+    if ((span >= judged && frames >= fewestJudged) ||
+        (missed > mostMissedFrames && beforeTrying > 0)) {
+        judge(bounds);
     }
     return scale;
 }
 
-void Sharpness::judge(double typical, const Bounds& bounds) {
-    const bool trying = beforeTrying > 0;
-    if (typical > budget * slack) {
+void Sharpness::judge(const Bounds& bounds) {
+    const float kept = std::exchange(beforeTrying, 0.0F);
+    if (missed > mostMissedFrames) {
         calm = 0;
-        if (trying) {
-            scale = std::max(bounds.least, beforeTrying);
-            patience = std::min(patience * 2, longestPatience);
+        // A finer scale that fails, at once or soon after, is not tried again as soon.
+        if (kept > 0 || raisedLast) patience = std::min(triedPatience * 2, longestPatience);
+        raisedLast = false;
+        if (kept > 0) {
+            change(std::max(bounds.least, kept));
         } else {
             // A frame's cost is mostly its pixels, which go with the square of the scale.
-            const auto step = static_cast<float>(std::sqrt(budget / typical));
-            scale = std::max(bounds.least, scale * std::clamp(step, mostLowered, leastLowered));
+            const auto step = static_cast<float>(std::sqrt(budget * frames / span));
+            change(std::max(bounds.least, scale * std::clamp(step, mostLowered, leastLowered)));
         }
     } else {
-        if (trying) patience = firstPatience;
-        calm += windowSpan;
+        if (kept > 0) {
+            raisedLast = true;
+            patience = firstPatience;
+        }
+        calm = missed == 0 ? calm + span : 0;
     }
-    beforeTrying = 0;
+    frames = missed = 0;
+    span = 0;
     if (calm >= patience && scale < bounds.most) {
         beforeTrying = scale;
-        scale = std::min(bounds.most, scale * raised);
+        triedPatience = patience;
+        change(std::min(bounds.most, scale * raised));
         calm = 0;
     }
+}
+
+void Sharpness::change(float to) {
+    if (to != scale) unjudged = unjudgedAfterChange;
+    scale = to;
 }
 
 }  // namespace tessaroon

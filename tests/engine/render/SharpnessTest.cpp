@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace tessaroon {
@@ -24,23 +25,30 @@ struct Played {
     double keptShare = 0;  // of the frames in the last `judged` seconds
     float least = 1;
     float typical = 1;  // the median scale
+    int changes = 0;    // of the scale, in the last `judged` seconds
 };
 
 /// Plays `seconds` under the load that `at` gives at each time, and judges the last `judged`.
+/// Each frame costs up to `jitter` more or less than the load says, by chance.
 Played play(Sharpness& sharpness, double seconds, double judged,
-            const std::function<Load(double)>& at) {
+            const std::function<Load(double)>& at, double jitter = 0) {
     const Sharpness::Bounds bounds{0.4F, 1};
     Played played;
     float scale = bounds.most;
     std::vector<float> scales;
     int kept = 0;
+    std::minstd_rand chance(7);
+    std::uniform_real_distribution<double> share(1 - jitter, 1 + jitter);
     for (double now = 0; now < seconds;) {
-        const double took = std::ceil(at(now).cost(scale) / refresh - 1e-6) * refresh;
+        const double cost = at(now).cost(scale) * share(chance);
+        const double took = std::ceil(cost / refresh - 1e-6) * refresh;
         now += took;
+        const float was = scale;
         scale = sharpness.follow(took, bounds);
         if (now < seconds - judged) continue;
         scales.push_back(scale);
         kept += took < refresh * 1.01 ? 1 : 0;
+        played.changes += scale != was ? 1 : 0;
         played.least = std::min(played.least, scale);
     }
     played.keptShare = static_cast<double>(kept) / static_cast<double>(scales.size());
@@ -67,6 +75,29 @@ TEST(Sharpness, SettlesOnTheFinestScaleThatKeepsTheRate) {
         EXPECT_GE(played.keptShare, c.kept) << c.load.full;
         EXPECT_GE(played.least, c.least) << c.load.full;
         EXPECT_LE(played.typical, c.finest) << c.load.full;
+    }
+}
+
+TEST(Sharpness, HoldsTheRateWhereFramesVaryWithoutHunting) {
+    // Frames that cost 30% more or less by chance: the scale that keeps their median within the
+    // budget misses it in one frame out of three, so a median alone would settle on too fine a
+    // scale, and a scale found too fine must not be tried again and again.
+    const struct {
+        Load load;
+        float coarsest;  // the scale mostly chosen, at least
+        float finest;    // and at most: the finest whose dearest frames keep to the rate
+    } cases[] = {
+        {{0.002, 0.014}, 0.7F, 0.88F},
+        {{0.004, 0.040}, 0.4F, 0.47F},
+    };
+    for (const auto& c : cases) {
+        Sharpness sharpness;
+        const Played played = play(
+            sharpness, 240, 200, [&](double) { return c.load; }, 0.3);
+        EXPECT_GE(played.keptShare, 0.97) << c.load.full;
+        EXPECT_GE(played.typical, c.coarsest) << c.load.full;
+        EXPECT_LE(played.typical, c.finest) << c.load.full;
+        EXPECT_LE(played.changes, 12) << c.load.full;
     }
 }
 
