@@ -1,6 +1,7 @@
 // Measures the browser build in headless Chromium as a phone held sideways: what is downloaded
 // before the title (whole, and gzipped as the project's server sends it), how long the title takes
-// and what it waits for, the frame time of each scene with the pixels that it settles on drawing,
+// and what it waits for, the frame time of each scene with the share of frames shown a refresh late
+// or more and the pixels that it settles on drawing,
 // the processor time that the browser's processes spend on a frame, and the memory that the page
 // holds. Started by bench/web with the site's address and the scenes to measure.
 'use strict';
@@ -18,6 +19,7 @@ const flags = [marker, '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
     '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const settle = 6000;  // ms after a scene appears before its frames are counted
 const counted = 5000;  // ms of frames counted
+const refresh = 1000 / 60;  // ms between the screen's refreshes
 
 const shown = page => page.evaluate(() => {
     if (!window.Module || !Module.calledRun) return null;
@@ -142,7 +144,7 @@ async function memory(page, cdp) {
             `${start['first frame drawn']} and then drawn`);
         await context.close();
 
-        console.log('scene        median ms  p95 ms  fps  processor ms  memory MB  pixels drawn');
+        console.log('scene        median ms  p95 ms  fps  missed  processor ms  memory MB  pixels drawn');
         for (const scene of scenes) {
             const visit = await browser.newContext(phone);
             const tab = await visit.newPage();
@@ -161,8 +163,10 @@ async function memory(page, cdp) {
             const gaps = await frames(tab);
             const processor = spentSince(before) / gaps.length;
             const median = percentile([...gaps], 0.5);
+            // A frame of one and a half refreshes or more was shown at least one refresh late.
+            const missed = `${(100 * gaps.filter(gap => gap >= 1.5 * refresh).length / gaps.length).toFixed(1)}%`;
             const drawn = await tab.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
-            console.log(`${scene.padEnd(12)} ${median.toFixed(1).padStart(9)} ${percentile([...gaps], 0.95).toFixed(1).padStart(7)} ${(1000 / median).toFixed(0).padStart(4)} ${processor.toFixed(0).padStart(13)} ${(await memory(tab, cdp)).toFixed(0).padStart(10)}  ${drawn}`);
+            console.log(`${scene.padEnd(12)} ${median.toFixed(1).padStart(9)} ${percentile([...gaps], 0.95).toFixed(1).padStart(7)} ${(1000 / median).toFixed(0).padStart(4)} ${missed.padStart(7)} ${processor.toFixed(0).padStart(13)} ${(await memory(tab, cdp)).toFixed(0).padStart(10)}  ${drawn}`);
             await visit.close();
         }
     } finally {

@@ -58,12 +58,24 @@ double finestRatio(glm::dvec2 page) {
     return std::min(emscripten_get_device_pixel_ratio(), std::sqrt(mostPixels / (page.x * page.y)));
 }
 
+/// The window's size for `ratio` pixels for each of the page's.
+glm::ivec2 pixelsFor(glm::dvec2 page, double ratio) {
+    return {std::lround(page.x * ratio), std::lround(page.y * ratio)};
+}
+
+/// The size to open the window at: as finely as the page allows, so that its first frame need not
+/// wait for the canvas to be given another.
+glm::ivec2 firstSize(glm::ivec2 otherwise) {
+    const auto page = pageSize();
+    return page ? pixelsFor(*page, finestRatio(*page)) : otherwise;
+}
+
 /// Gives the window `ratio` pixels for each of the page's. The canvas is as big as the page, and
 /// SDL's window is as big as the canvas's picture, in which the game and the fingers are measured.
 void fitWindow(glm::dvec2 page, double ratio) {
     SDL_Window* shown = SDL_GL_GetCurrentWindow();
     if (!shown) return;
-    const glm::ivec2 wanted{std::lround(page.x * ratio), std::lround(page.y * ratio)};
+    const glm::ivec2 wanted = pixelsFor(page, ratio);
     glm::ivec2 size{};
     SDL_GetWindowSize(shown, &size.x, &size.y);
     if (size != wanted) SDL_SetWindowSize(shown, wanted.x, wanted.y);
@@ -78,7 +90,7 @@ public:
         Context& context = game.context();
         context.log.echoErrors = true;
         game.begin(scene);
-        window.emplace(Window::Kind::Shown, options.size);
+        window.emplace(Window::Kind::Shown, firstSize(options.size));
         fit(0);
         last = Timer::now();
     }
