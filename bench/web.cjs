@@ -1,9 +1,9 @@
 // Measures the browser build in headless Chromium as a phone held sideways: what is downloaded
 // before the title (whole, and gzipped as the project's server sends it), how long the title takes
-// and what it waits for, the frame time of each scene with the share of frames shown a refresh late
-// or more and the pixels that it settles on drawing,
-// the processor time that the browser's processes spend on a frame, and the memory that the page
-// holds. Started by bench/web with the site's address and the scenes to measure.
+// and what it waits for, the frame time of each scene with the share of frames shown a refresh
+// late or more and the pixels that it settles on drawing, the processor time that the browser's
+// processes spend on a frame, and the memory that the page holds; each beside the machine's load.
+// Started by bench/web with the site's address and the scenes to measure.
 'use strict';
 const fs = require('node:fs');
 const zlib = require('node:zlib');
@@ -20,6 +20,10 @@ const flags = [marker, '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
 const settle = 6000;  // ms after a scene appears before its frames are counted
 const counted = 5000;  // ms of frames counted
 const refresh = 1000 / 60;  // ms between the screen's refreshes
+const visits = 3;  // first visits to the title
+
+// The machine's load over the last minute: other work on its cores slows the browser down.
+const load = () => fs.readFileSync('/proc/loadavg', 'utf8').split(' ')[0];
 
 const shown = page => page.evaluate(() => {
     if (!window.Module || !Module.calledRun) return null;
@@ -111,40 +115,56 @@ async function memory(page, cdp) {
     return (heap + wasm) / 1e6;
 }
 
+// A visit to the title with nothing cached: what it downloads first, and when what happens.
+async function firstVisit(browser) {
+    const context = await browser.newContext(phone);
+    await context.addInitScript(markTheStart);
+    const page = await context.newPage();
+    const bodies = [];
+    page.on('response', async response => {
+        try { bodies.push(await response.body()); } catch { /* a redirect has no body */ }
+    });
+    await page.goto(address + '?seed=1');
+    await until(page, s => (s.buttons || []).length > 0 && s.scene === 'Boot', 60);
+    // The browser makes a frame while it draws the one before, but begins none while it has
+    // two to draw: once the frame after the next has begun, the title has been drawn.
+    const made = await page.evaluate(() => frameBegins.length);
+    const title = await page.evaluate(made => new Promise(resolve => {
+        const wait = () => frameBegins.length > made + 1 ? resolve(frameBegins[made + 1]) : setTimeout(wait, 5);
+        wait();
+    }), made);
+    const start = await page.evaluate(() => ({
+        ...startMarks,
+        'first frame': frameBegins[0],
+        downloaded: Math.round(Math.max(...performance.getEntriesByType('resource').map(r => r.responseEnd))),
+    }));
+    await context.close();
+    return {
+        sent: bodies.reduce((sum, body) => sum + body.length, 0),
+        zipped: bodies.reduce((sum, body) => sum + zlib.gzipSync(body, {level: 6}).length, 0),
+        title,
+        start,
+    };
+}
+
 (async () => {
     const browser = await chromium.launch({executablePath: process.env.CHROMIUM || 'chromium', args: flags});
     try {
-        // A first visit, with nothing cached: what comes before the title.
-        const context = await browser.newContext(phone);
-        await context.addInitScript(markTheStart);
-        const page = await context.newPage();
-        const bodies = [];
-        page.on('response', async response => {
-            try { bodies.push(await response.body()); } catch { /* a redirect has no body */ }
-        });
-        await page.goto(address + '?seed=1');
-        await until(page, s => (s.buttons || []).length > 0 && s.scene === 'Boot', 60);
-        // The browser makes a frame while it draws the one before, but begins none while it has
-        // two to draw: once the frame after the next has begun, the title has been drawn.
-        const made = await page.evaluate(() => frameBegins.length);
-        const title = await page.evaluate(made => new Promise(resolve => {
-            const wait = () => frameBegins.length > made + 1 ? resolve(frameBegins[made + 1]) : setTimeout(wait, 5);
-            wait();
-        }), made);
-        const sent = bodies.reduce((sum, body) => sum + body.length, 0);
-        const zipped = bodies.reduce((sum, body) => sum + zlib.gzipSync(body, {level: 6}).length, 0);
-        console.log(`before the title: ${(sent / 1e6).toFixed(2)} MB as sent, ${(zipped / 1e6).toFixed(2)} MB gzipped`);
-        const start = await page.evaluate(() => ({
-            ...startMarks,
-            'first frame': frameBegins[0],
-            downloaded: Math.round(Math.max(...performance.getEntriesByType('resource').map(r => r.responseEnd))),
-        }));
-        console.log(`title shown ${title} ms after the page was opened: downloads done at ${start.downloaded} ms, ` +
-            `the program ready at ${start.ready}, its first frame made from ${start['first frame']} to ` +
-            `${start['first frame drawn']} and then drawn`);
-        await context.close();
+        // First visits, with nothing cached, each in a context of its own: what comes before the
+        // title, and how soon it shows, in a browser that has drawn nothing yet and then in one
+        // that has.
+        for (let visit = 0; visit < visits; ++visit) {
+            const {sent, zipped, title, start} = await firstVisit(browser);
+            if (visit === 0) {
+                console.log(`before the title: ${(sent / 1e6).toFixed(2)} MB as sent, ${(zipped / 1e6).toFixed(2)} MB gzipped`);
+            }
+            console.log(`title shown ${title} ms after the page was opened${visit ? ' again' : ''}: ` +
+                `downloads done at ${start.downloaded} ms, the program ready at ${start.ready}, ` +
+                `its first frame made from ${start['first frame']} to ${start['first frame drawn']} ` +
+                `and then drawn (load ${load()})`);
+        }
 
-        console.log('scene        median ms  p95 ms  fps  missed  processor ms  memory MB  pixels drawn');
+        console.log('scene        median ms  p95 ms  fps  missed  processor ms  memory MB  pixels drawn  load');
         for (const scene of scenes) {
             const visit = await browser.newContext(phone);
             const tab = await visit.newPage();
@@ -166,7 +186,7 @@ async function memory(page, cdp) {
             // A frame of one and a half refreshes or more was shown at least one refresh late.
             const missed = `${(100 * gaps.filter(gap => gap >= 1.5 * refresh).length / gaps.length).toFixed(1)}%`;
             const drawn = await tab.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
-            console.log(`${scene.padEnd(12)} ${median.toFixed(1).padStart(9)} ${percentile([...gaps], 0.95).toFixed(1).padStart(7)} ${(1000 / median).toFixed(0).padStart(4)} ${missed.padStart(7)} ${processor.toFixed(0).padStart(13)} ${(await memory(tab, cdp)).toFixed(0).padStart(10)}  ${drawn}`);
+            console.log(`${scene.padEnd(12)} ${median.toFixed(1).padStart(9)} ${percentile([...gaps], 0.95).toFixed(1).padStart(7)} ${(1000 / median).toFixed(0).padStart(4)} ${missed.padStart(7)} ${processor.toFixed(0).padStart(13)} ${(await memory(tab, cdp)).toFixed(0).padStart(10)}  ${drawn.padEnd(12)}  ${load()}`);
             await visit.close();
         }
     } finally {
