@@ -103,7 +103,7 @@ TEST_F(AudioTest, TheTuneReachesTheDevice) {
 }
 
 TEST_F(AudioTest, TheCheckReportsMissingAndSilentFiles) {
-    files.write("built/Thunder.ogg", readFile(soundFile(builtSoundsFolder(), "Thunder")));
+    files.write("built/Thunder.ogg", readFile(TESSAROON_TONE_CLIP));
     files.write("built/Menu.ogg", readFile(TESSAROON_SILENT_CLIP));
     files.write("built/Cave.ogg", "RIFF");
 

@@ -192,16 +192,18 @@ TEST_F(Save, WritesFilesThatVanishOrAreReplacedBackAtTheNextCommit) {
     EXPECT_EQ(again.saved.plain.getInt("Round"), round);
 }
 
-TEST_F(Save, NamesASettingsFileThatIsNoFileAndNeverWaitsForOne) {
+TEST_F(Save, NamesASettingsFileThatIsAFolderOrTooLarge) {
     fs::create_directory(root / "settings.yaml");
     EXPECT_THAT(refusal(), AllOf(HasSubstr("settings.yaml: "), HasSubstr("folder")));
-    fs::remove(root / "settings.yaml");
-    ASSERT_EQ(mkfifo((root / "settings.yaml").c_str(), 0600), 0);
-    EXPECT_THAT(refusal(), HasSubstr("settings.yaml: "));
     fs::remove(root / "settings.yaml");
     folder.write("settings.yaml", "password: a\nsalt: b\n");
     fs::resize_file(root / "settings.yaml", std::size_t{1} << 21U);
     EXPECT_THAT(refusal(), AllOf(HasSubstr("settings.yaml: "), HasSubstr("too large")));
+}
+
+TEST_F(Save, NamesASettingsFileThatIsAPipeAndNeverWaitsForIt) {
+    ASSERT_EQ(mkfifo((root / "settings.yaml").c_str(), 0600), 0);
+    EXPECT_THAT(refusal(), HasSubstr("settings.yaml: "));
 }
 
 TEST_F(Save, PlaysOnWithAFullDiskAndCatchesUp) {

@@ -58,18 +58,24 @@ TEST_F(MovementTest, JoystickModeSquaresTheDeflectionAndTheLastToggleSetsTheSpee
     EXPECT_THAT(travel({0, 1}), IsAbout(Vec3{0}));
 }
 
-TEST_F(MovementTest, TouchAxesModeAnimatesAndPacesFootstepsStraightAhead) {
+TEST_F(MovementTest, TouchAxesModeWalksStraightAheadAndAnimates) {
     FirstPersonController& player = buildPlayer("TouchAxes");
     wait(1);
     EXPECT_THAT(travel({0, 0.5F}), IsAbout(Vec3{0, 0, 5}));
     EXPECT_TRUE(flag("Player/Body", "walk"));
-    EXPECT_EQ(context.service<Audio>().timesPlayed("Step"), 2);
     player.canWalk = false;
     player.PlayerJump();
     wait(0.2);
     EXPECT_NEAR(positionOf("Player").y, 1, 0.01F);
     EXPECT_THAT(travel({0, 1}), IsAbout(Vec3{0}));
     EXPECT_TRUE(flag("Player/Body", "idle"));
+}
+
+TEST_F(MovementTest, TouchAxesModePacesFootsteps) {
+    buildPlayer("TouchAxes");
+    wait(1);
+    travel({0, 0.5F});
+    EXPECT_EQ(context.service<Audio>().timesPlayed("Step"), 2);
 }
 
 TEST_F(MovementTest, TheSeaRiderAnimatesItsMountInSilence) {
