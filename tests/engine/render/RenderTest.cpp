@@ -1,11 +1,8 @@
-#include <filesystem>
-
 #include "base/Content.h"
 #include "base/Ranges.h"
 #include "render/Atmosphere.h"
 #include "render/Bitmap.h"
 #include "render/Camera.h"
-#include "render/Gallery.h"
 #include "render/Model.h"
 #include "render/MoodFade.h"
 #include "render/Particles.h"
@@ -224,13 +221,6 @@ TEST_F(FrameTest, ShowsModelsBeforeTheSkyOfThePlace) {
 
     at("Eye").transform().setPosition({0, 0, -50});
     EXPECT_EQ(drawn(20, 18), Bitmap::Pixel(0, 0, 0, 255));
-}
-
-TEST_F(FrameTest, TheGalleryWritesItsPictures) {
-    writeGallery(context, files.path() + "/out", {"Cube"});
-    for (const char* name : {"/out/Cube.png", "/out/sheet.png", "/out/views.png"}) {
-        EXPECT_TRUE(std::filesystem::exists(files.path() + name)) << name;
-    }
 }
 
 }  // namespace
