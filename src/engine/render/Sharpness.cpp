@@ -7,15 +7,15 @@
 namespace tessaroon {
 namespace {
 
-/// Frames are judged each half second.
-constexpr double judged = 0.5;
+/// Frames are judged each second.
+constexpr double judged = 1;
 constexpr int fewestJudged = 4;
 /// A longer frame is a pause, such as a scene loading or a hidden page, and is not judged.
 constexpr double pause = 0.25;
 /// A frame this much longer than the budget was shown at least one refresh late: it missed.
 constexpr double late = 1.5;
-/// More than this share of the frames that the rate allows in a judged half second may not miss.
-constexpr double mostMissed = 1.0 / 20;
+/// More than this share of the frames that the rate allows in a judged second may not miss.
+constexpr double mostMissed = 1.0 / 30;
 /// How far one judgement may lower the scale, and how far it raises it.
 constexpr float mostLowered = 0.7F;
 constexpr float leastLowered = 0.9F;

@@ -4,7 +4,7 @@ namespace tessaroon {
 
 /// Chooses the scale of the picture, a share of its most pixels in width and in height, from how
 /// long frames take, so that they keep to a frame rate: coarser as soon as more than one frame in
-/// twenty misses it, finer again once none has for a while. Each change of scale costs the page a
+/// thirty misses it, finer again once none has for a while. Each change of scale costs the page a
 /// stall of its own, so a finer scale that proves too slow is tried again only after twice as long
 /// a wait.
 class Sharpness {
@@ -25,7 +25,7 @@ private:
     void change(float to);
 
     double budget;
-    double mostMissedFrames;  // in a judged half second
+    double mostMissedFrames;  // in a judged second
     float scale = 0;          // None yet.
     // The frames since the last judgement: how many, how many missed the rate, how long they took.
     int frames = 0;

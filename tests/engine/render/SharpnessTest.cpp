@@ -113,6 +113,11 @@ TEST(Sharpness, ComesBackWhenTheLoadLiftsAndIgnoresPauses) {
         return std::fmod(now, 5) < 0.02 ? Load{1, 0} : light;
     });
     EXPECT_EQ(loading.least, 1);
+    // Nor are two frames a second that run long whatever the pixels, such as a save being kept.
+    const Played hiccups = play(sharpness, 30, 30, [&](double now) {
+        return std::fmod(now, 1) < 0.09 ? Load{0.04, 0} : light;
+    });
+    EXPECT_EQ(hiccups.least, 1);
 }
 
 TEST(Sharpness, StaysWithinBoundsThatChange) {
