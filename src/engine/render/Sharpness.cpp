@@ -10,7 +10,7 @@ namespace {
 /// Frames are judged each second.
 constexpr double judged = 1;
 constexpr int fewestJudged = 4;
-/// A longer frame is a pause, such as a scene loading or a hidden page, and is not judged.
+/// A longer frame is a pause, such as a scene loading or a hidden page, or else a very slow one.
 constexpr double pause = 0.25;
 /// A frame this much longer than the budget was shown at least one refresh late: it missed.
 constexpr double late = 1.5;
@@ -38,19 +38,20 @@ float Sharpness::follow(double seconds, Bounds bounds) {
     bounds.least = std::min(bounds.least, bounds.most);
     if (scale <= 0) scale = bounds.most;
     scale = std::clamp(scale, bounds.least, bounds.most);
-    if (seconds <= 0 || seconds >= pause) return scale;
+    if (seconds <= 0) return scale;
     if (unjudged > 0) {
         --unjudged;
         return scale;
     }
-    ++frames;
-    span += seconds;
-    if (seconds >= budget * late) ++missed;
-    // A finer scale that has already missed too often is given up at once.
-    if ((span >= judged && frames >= fewestJudged) ||
-        (missed > mostMissedFrames && beforeTrying > 0)) {
-        judge(bounds);
+    // A pause counts as a frame that missed, but not in the frames' average: one now and then is
+    // borne, and frames that all take as long are drawing, however slowly.
+    if (seconds < pause) {
+        ++frames;
+        span += seconds;
     }
+    if (seconds >= budget * late) ++missed;
+    // Frames that have already missed more often than a second allows are judged at once.
+    if ((span >= judged && frames >= fewestJudged) || missed > mostMissedFrames) judge(bounds);
     return scale;
 }
 
@@ -65,7 +66,8 @@ void Sharpness::judge(const Bounds& bounds) {
             change(std::max(bounds.least, kept));
         } else {
             // A frame's cost is mostly its pixels, which go with the square of the scale.
-            const auto step = static_cast<float>(std::sqrt(budget * frames / span));
+            const double average = frames > 0 ? span / frames : pause;
+            const auto step = static_cast<float>(std::sqrt(budget / average));
             change(std::max(bounds.least, scale * std::clamp(step, mostLowered, leastLowered)));
         }
     } else {

@@ -68,6 +68,7 @@ TEST(Sharpness, SettlesOnTheFinestScaleThatKeepsTheRate) {
         {{0.004, 0.040}, 0.9, 0.45F, 0.58F},  // heavy: about sqrt(12.7 / 40)
         {{0.002, 0.080}, 0.9, 0.40F, 0.40F},  // heavier: as coarse as allowed
         {{0.030, 0.040}, 0, 0.40F, 0.40F},    // beyond help: as coarse as allowed
+        {{0.001, 0.500}, 0, 0.40F, 0.40F},    // frames as long as a pause, which all are
     };
     for (const auto& c : cases) {
         Sharpness sharpness;
