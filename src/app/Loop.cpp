@@ -25,6 +25,10 @@ namespace {
 /// How long the game goes on trying to save once the player has closed it.
 constexpr Elapsed patience{15};
 
+/// How long the first pictures wait for the rehearsals at most. They take a fraction of this;
+/// should one hang, the game compiles what it draws itself.
+constexpr std::chrono::milliseconds rehearsalPatience{2000};
+
 /// Answers what could not be saved before closing, or "" if all was saved. While changes are
 /// unsaved the notice says so, and the game tries again until the player closes it once more.
 std::string saveBeforeClosing(Game& game, Window& window) {
@@ -82,6 +86,7 @@ int playInWindow(const Options& options, const std::string& scene, const std::st
     window.emplace(Window::Kind::Shown, options.size);
     const auto began = firstLogic.get();
     context.service<Audio>().openDevice();
+    rehearsing->awaitEarlyOnes(rehearsalPatience);
     showFrame(game, *window, trace);
     rehearsing->beginLate();
 

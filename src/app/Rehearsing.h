@@ -3,19 +3,25 @@
 #include <sys/types.h>
 
 #include <array>
+#include <chrono>
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine.h"
 
 namespace tessaroon {
 
-/// Rehearses what the engine draws (see RehearsalStage) in two processes of its own, each with a
-/// hidden window: one what every first picture draws, beside the game as it starts, the other the
-/// rest, once the game has shown its first picture. The graphics driver keeps what it compiles in
-/// its cache on disk, where the game's own context finds it. Nothing waits for them: what the game
-/// draws before they have rehearsed it, it compiles itself, as it would without them. More of them
-/// would each load the driver afresh while the game loads it, and so slow the game's start more
-/// than they would hasten it.
+/// Rehearses what the engine draws (see RehearsalStage) in processes of their own, each with a
+/// hidden window: each group of the early ones in one, side by side from the game's start, and the
+/// late ones, dealt among a few more, once the game has shown its first picture. The graphics
+/// driver keeps what it compiles in its cache on disk, where the game's own context finds it.
+///
+/// Begun before the game has even loaded its driver, an early one is done sooner than the game
+/// could compile the same itself, so the game's first draw with each program awaits the early ones
+/// that draw with it. Each tells the game first which programs it draws with, then compiles them.
+/// What the game draws before the late ones have rehearsed it, it compiles itself, as it would
+/// without them.
 class Rehearsing {
 public:
     /// Starts the processes by forking, so it has to be made while this is the only thread.
@@ -25,14 +31,47 @@ public:
     /// Stops those still at work.
     ~Rehearsing();
 
+    /// From now on, until the early ones have ended or `patience` has passed, has the first draw
+    /// with each program wait for those that draw with it.
+    void awaitEarlyOnes(std::chrono::milliseconds patience);
     /// Lets the late rehearsals begin.
     void beginLate();
     /// Whether every rehearsal has ended.
     bool finished();
 
+    /// How many processes share the late rehearsals.
+    static constexpr std::size_t lateProcesses = 3;
+
+    /// What an early one tells the game, through a pipe that they share.
+    struct Report {
+        enum class Kind : std::uint32_t { DrawsWith, ToldAll, Ended };
+        std::uint32_t rehearsal;
+        Kind kind;
+        std::size_t program;  ///< Its key, with DrawsWith.
+    };
+
 private:
+    struct Early {
+        pid_t process;
+        std::unordered_set<std::size_t> programs;
+        bool toldAll = false;
+        bool ended = false;
+    };
+
+    /// Waits for the early ones that draw with the program.
+    bool mayDraw(std::size_t program);
+    /// Takes in what the early ones have told, waiting for more until `giveUp` at most. Answers
+    /// false once none can tell more.
+    bool hear();
+    /// Stops waiting for the early ones.
+    void stopWaiting();
+
     std::vector<pid_t> children;
-    std::array<int, 2> lateGo{-1, -1};  ///< The late ones wait for a byte through this pipe.
+    std::vector<Early> early;
+    int reports = -1;  ///< The end to read of the early ones' pipe.
+    std::unordered_set<std::size_t> awaited;
+    std::chrono::steady_clock::time_point giveUp = std::chrono::steady_clock::time_point::max();
+    std::array<int, 2> lateGo{-1, -1};  ///< The late ones begin once this pipe's end is closed.
 };
 
 }  // namespace tessaroon

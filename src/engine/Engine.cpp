@@ -86,12 +86,21 @@ Engine::Rehearsals Engine::rehearsals() {
     const auto display = [](bool inWorld, std::size_t brush) {
         return [=] { Batch::rehearse(inWorld, brush); };
     };
-    Rehearsals all{{blocks(&BlockShaders::plants), blocks(&BlockShaders::solid),
-                    models(Pass::Solid), sky(Sky::Clouds), sky(Sky::Sun), sky(Sky::Dome),
-                    models(Pass::Surface), blocks(&BlockShaders::water)},
+    // Each of the blocks' kinds and the solid models takes the driver about as long as two of the
+    // sky's parts, or half of the display's brushes.
+    Rehearsals all{{{blocks(&BlockShaders::plants)},
+                    {blocks(&BlockShaders::water)},
+                    {blocks(&BlockShaders::solid)},
+                    {models(Pass::Solid)},
+                    {sky(Sky::Clouds), sky(Sky::Dome)},
+                    {models(Pass::Surface), sky(Sky::Sun)},
+                    {},
+                    {}},
                    {models(Pass::Clear)}};
     for (std::size_t brush = 0; brush < Batch::brushCount; ++brush) {
-        (brush + 1 < Batch::brushCount ? all.early : all.late).push_back(display(false, brush));
+        // The title's first picture has no button that cannot be pressed, so no grey brush.
+        auto& early = all.early[all.early.size() - 1 - brush % 2];
+        (brush + 1 < Batch::brushCount ? early : all.late).push_back(display(false, brush));
         all.late.push_back(display(true, brush));
     }
     for (const Pass pass : {Pass::Solid, Pass::Clear}) {

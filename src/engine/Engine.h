@@ -24,11 +24,13 @@ public:
     void draw();
 
     /// Stand-ins for all that the engine draws, each for a context of its own (see RehearsalStage).
-    /// The early ones are what every first picture of the world and the display draws, in the order
-    /// in which it draws them.
     struct Rehearsals {
-        std::vector<std::function<void()>> early;
-        std::vector<std::function<void()>> late;
+        using Jobs = std::vector<std::function<void()>>;
+        /// What every first picture of the world and the display draws, in groups that each take
+        /// about as long as the dearest of them, the dearest first: side by side, they are all
+        /// done about as soon as that one.
+        std::vector<Jobs> early;
+        Jobs late;
     };
     static Rehearsals rehearsals();
 

@@ -1,6 +1,7 @@
 #include "render/Gl.h"
 
 #include <array>
+#include <functional>
 #include <glm/common.hpp>
 #include <glm/ext/vector_int4.hpp>
 #include <glm/ext/vector_uint4_sized.hpp>
@@ -12,6 +13,8 @@ namespace tessaroon::gl {
 namespace {
 
 std::size_t trianglesDrawn = 0;
+std::size_t programInUse = 0;
+Mesh::Gate gate;
 
 /// GL takes an offset into a buffer in the guise of a pointer.
 const void* asPointer(std::size_t offset) {
@@ -35,6 +38,12 @@ Name attachShader(GLuint program, GLenum stage, std::string_view body) {
     if (!compiled) failWithLog(*shader, glGetShaderInfoLog);
     glAttachShader(program, *shader);
     return shader;
+}
+
+/// The same for the same sources.
+std::size_t keyOf(std::string_view vertex, std::string_view fragment) {
+    const std::hash<std::string_view> hash;
+    return hash(vertex) * 31 + hash(fragment);
 }
 
 using Texel = glm::u8vec4;
@@ -144,7 +153,7 @@ void Mesh::setIndices(std::span<const std::uint32_t> indices, GLenum usage) {
 }
 
 void Mesh::draw(std::size_t first, std::size_t count) const {
-    if (count == 0) return;
+    if (count == 0 || (gate && !gate(programInUse))) return;
     glBindVertexArray(*layout);
     if (indexed) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
@@ -159,8 +168,13 @@ std::size_t Mesh::takeTriangleCount() {
     return std::exchange(trianglesDrawn, 0);
 }
 
+void Mesh::setGate(Gate newGate) {
+    gate = std::move(newGate);
+}
+
 Program::Program(std::string_view vertex, std::string_view fragment)
-    : name(glCreateProgram(), [](GLsizei, const GLuint* id) { glDeleteProgram(*id); }) {
+    : name(glCreateProgram(), [](GLsizei, const GLuint* id) { glDeleteProgram(*id); }),
+      sources(keyOf(vertex, fragment)) {
     const std::array shaders{attachShader(*name, GL_VERTEX_SHADER, vertex),
                              attachShader(*name, GL_FRAGMENT_SHADER, fragment)};
     glLinkProgram(*name);
@@ -172,6 +186,7 @@ Program::Program(std::string_view vertex, std::string_view fragment)
 
 void Program::use() const {
     glUseProgram(*name);
+    programInUse = sources;
 }
 
 void Program::set(const char* uniform, int value) const {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <glm/ext/vector_int2.hpp>
 #include <initializer_list>
 #include <span>
@@ -113,6 +114,11 @@ public:
     /// How many triangles all meshes have drawn since the last call.
     static std::size_t takeTriangleCount();
 
+    /// Is asked before each draw, with the key of the program in use, whether to draw. Without
+    /// one, every draw is drawn.
+    using Gate = std::function<bool(std::size_t program)>;
+    static void setGate(Gate gate);
+
 private:
     Name layout{glGenVertexArrays, glDeleteVertexArrays};
     Buffer vertexBuffer;
@@ -129,6 +135,8 @@ public:
 
     void use() const;
     GLuint id() const { return *name; }
+    /// The same for programs of the same sources, in this process and in those forked from it.
+    std::size_t key() const { return sources; }
 
     // These set a uniform of the program, which has to be in use.
     void set(const char* uniform, int value) const;
@@ -141,6 +149,7 @@ public:
 
 private:
     Name name;
+    std::size_t sources;
 };
 
 /// A texture with a depth buffer, to draw into. Its bottom row lies at v = 0.
