@@ -14,8 +14,9 @@ namespace tessaroon {
 
 /// Rehearses what the engine draws (see RehearsalStage) in processes of their own, each with a
 /// hidden window: each group of the early ones in one, side by side from the game's start, and the
-/// late ones, dealt among a few more, once the game has shown its first picture. The graphics
-/// driver keeps what it compiles in its cache on disk, where the game's own context finds it.
+/// late ones, dealt among a few more, once the game has shown its first picture. One more process
+/// starts them all, so that the game itself forks but once. The graphics driver keeps what they
+/// compile in its cache on disk, where the game's own context finds it.
 ///
 /// Begun before the game has even loaded its driver, an early one is done sooner than the game
 /// could compile the same itself, so the game's first draw with each program awaits the early ones
@@ -52,7 +53,6 @@ public:
 
 private:
     struct Early {
-        pid_t process;
         std::unordered_set<std::size_t> programs;
         bool toldAll = false;
         bool ended = false;
@@ -60,13 +60,13 @@ private:
 
     /// Waits for the early ones that draw with the program.
     bool mayDraw(std::size_t program);
-    /// Takes in what the early ones have told, waiting for more until `giveUp` at most. Answers
-    /// false once none can tell more.
-    bool hear();
+    /// Takes in what the early ones have told, waiting up to `patience` for a word. Answers false
+    /// once none can tell more.
+    bool hear(std::chrono::milliseconds patience);
     /// Stops waiting for the early ones.
     void stopWaiting();
 
-    std::vector<pid_t> children;
+    pid_t leader = -1;  ///< Starts the others, and ends once they have.
     std::vector<Early> early;
     int reports = -1;  ///< The end to read of the early ones' pipe.
     std::unordered_set<std::size_t> awaited;

@@ -70,47 +70,72 @@ struct Telling {
     _exit(status);
 }
 
-/// Forks a process that ends with the game, and that, that much nicer than the game, draws the
-/// jobs once `go` reaches its end, or at once if that is -1. Answers its id.
-pid_t start(const Jobs& jobs, int nicer, int go, const Telling& telling) {
-    const pid_t game = getpid();
+/// Forks a process that ends with this one and runs `body`, which ends it. Answers its id.
+template <class Body>
+pid_t forkDying(const Body& body) {
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child != 0) return child;
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != game) _exit(1);
+    if (getppid() != parent) _exit(1);
+    body();
+    _exit(0);
+}
+
+/// That much nicer than the game, draws the jobs once `go` reaches its end, or at once if that is
+/// -1.
+[[noreturn]] void rehearse(const Jobs& jobs, int nicer, int go, const Telling& telling) {
     errno = 0;
     if (nice(nicer) == -1 && errno != 0) _exit(1);
     if (char byte = 0; go >= 0 && read(go, &byte, 1) != 0) _exit(1);
     rehearseAndEnd(jobs, telling);
 }
 
-}  // namespace
-
-Rehearsing::Rehearsing(const Engine::Rehearsals& rehearsals) {
-    std::array<int, 2> told{-1, -1};
-    if (pipe2(told.data(), O_CLOEXEC) == 0) reports = told[0];
+/// Starts every rehearsal, and tells the end of each early one that could not tell it itself,
+/// until all have ended. Each fork takes a while, which the game spends loading meanwhile.
+[[noreturn]] void lead(const Engine::Rehearsals& rehearsals, int told, std::array<int, 2> lateGo) {
+    // Only the game may hold it open.
+    close(lateGo[1]);
+    std::vector<pid_t> early;
     for (const Jobs& jobs : rehearsals.early) {
-        const Telling telling{told[1], static_cast<std::uint32_t>(early.size())};
-        if (const pid_t child = start(jobs, 0, -1, telling); child > 0) {
-            children.push_back(child);
-            early.push_back({child});
-        }
+        const Telling telling{told, static_cast<std::uint32_t>(early.size())};
+        early.push_back(forkDying([&] { rehearse(jobs, 0, -1, telling); }));
+        if (early.back() < 0) telling.tell(Report::Kind::Ended);
     }
-    // Only the early ones may hold it open, so that it ends with them.
-    if (told[1] >= 0) close(told[1]);
-
-    if (pipe2(lateGo.data(), O_CLOEXEC) != 0) return;
-    std::array<Jobs, lateProcesses> dealt;
+    std::array<Jobs, Rehearsing::lateProcesses> dealt;
     for (std::size_t job = 0; job < rehearsals.late.size(); ++job) {
         dealt[job % dealt.size()].push_back(rehearsals.late[job]);
     }
     for (const Jobs& jobs : dealt) {
-        if (jobs.empty()) continue;
-        if (const pid_t child = start(jobs, 10, lateGo[0], {}); child > 0) {
-            children.push_back(child);
-        }
+        if (!jobs.empty()) forkDying([&] { rehearse(jobs, 10, lateGo[0], {}); });
     }
     close(lateGo[0]);
+    for (pid_t ended = 0; (ended = wait(nullptr)) > 0 || errno == EINTR;) {
+        const auto one = ranges::find(early, ended);
+        const auto rehearsal = static_cast<std::uint32_t>(one - early.begin());
+        if (one != early.end()) Telling{told, rehearsal}.tell(Report::Kind::Ended);
+    }
+    _exit(0);
+}
+
+}  // namespace
+
+Rehearsing::Rehearsing(const Engine::Rehearsals& rehearsals) {
+    std::array<int, 2> told{-1, -1};
+    if (pipe2(told.data(), O_CLOEXEC) != 0) return;
+    if (pipe2(lateGo.data(), O_CLOEXEC) != 0) {
+        for (const int end : told) close(end);
+        return;
+    }
+    leader = forkDying([&] { lead(rehearsals, told[1], lateGo); });
+    close(told[1]);
+    close(std::exchange(lateGo[0], -1));
+    if (leader < 0) {
+        close(told[0]);
+        return;
+    }
+    reports = told[0];
+    early.resize(rehearsals.early.size());
 }
 
 void Rehearsing::awaitEarlyOnes(std::chrono::milliseconds patience) {
@@ -124,52 +149,42 @@ bool Rehearsing::mayDraw(std::size_t program) {
     const auto drawsWith = [program](const Early& one) {
         return !one.ended && (!one.toldAll || one.programs.contains(program));
     };
-    while (ranges::any_of(early, drawsWith) && hear()) {
+    while (ranges::any_of(early, drawsWith)) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(giveUp - Steady::now());
+        if (left.count() <= 0 || !hear(left)) break;
     }
     return true;
 }
 
-bool Rehearsing::hear() {
-    // Now and then it looks for one that ended without a word.
-    constexpr std::chrono::milliseconds glance{20};
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(giveUp - Steady::now());
+bool Rehearsing::hear(std::chrono::milliseconds patience) {
     pollfd ending{reports, POLLIN, 0};
-    const int ready = poll(&ending, 1, static_cast<int>(std::clamp(left, {}, glance).count()));
-    if (ready < 0 && errno != EINTR) return false;
-    if (ready > 0) {
-        std::array<Report, 16> heard{};
-        const ssize_t bytes = read(reports, heard.data(), sizeof heard);
-        if (bytes == 0) {
-            // Every one has ended.
-            for (Early& one : early) one.ended = true;
-            return false;
-        }
-        if (bytes < 0) return errno == EINTR;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(bytes) / sizeof(Report); ++i) {
-            const Report& report = heard[i];
-            if (report.rehearsal >= early.size()) continue;
-            Early& one = early[report.rehearsal];
-            switch (report.kind) {
-                case Report::Kind::DrawsWith:
-                    one.programs.insert(report.program);
-                    break;
-                case Report::Kind::ToldAll:
-                    one.toldAll = true;
-                    break;
-                case Report::Kind::Ended:
-                    one.ended = true;
-                    break;
-            }
+    const int ready = poll(&ending, 1, static_cast<int>(patience.count()));
+    if (ready <= 0) return ready == 0 || errno == EINTR;
+    std::array<Report, 16> heard{};
+    const ssize_t bytes = read(reports, heard.data(), sizeof heard);
+    if (bytes < 0) return errno == EINTR;
+    if (bytes == 0) {
+        // Every one has ended.
+        for (Early& one : early) one.ended = true;
+        return false;
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(bytes) / sizeof(Report); ++i) {
+        const Report& report = heard[i];
+        if (report.rehearsal >= early.size()) continue;
+        Early& one = early[report.rehearsal];
+        switch (report.kind) {
+            case Report::Kind::DrawsWith:
+                one.programs.insert(report.program);
+                break;
+            case Report::Kind::ToldAll:
+                one.toldAll = true;
+                break;
+            case Report::Kind::Ended:
+                one.ended = true;
+                break;
         }
     }
-    for (Early& one : early) {
-        siginfo_t status{};
-        const auto process = static_cast<id_t>(one.process);
-        if (one.ended) continue;
-        one.ended = waitid(P_PID, process, &status, WEXITED | WNOHANG | WNOWAIT) != 0 ||
-                    status.si_pid == one.process;
-    }
-    return left.count() > 0;
+    return true;
 }
 
 void Rehearsing::stopWaiting() {
@@ -183,18 +198,19 @@ void Rehearsing::beginLate() {
 
 Rehearsing::~Rehearsing() {
     stopWaiting();
-    for (const pid_t child : children) kill(child, SIGKILL);
-    for (const pid_t child : children) waitpid(child, nullptr, 0);
+    // The rehearsals end with it.
+    if (leader > 0) kill(leader, SIGKILL);
+    if (leader > 0) waitpid(leader, nullptr, 0);
     if (lateGo[1] >= 0) close(lateGo[1]);
 }
 
 bool Rehearsing::finished() {
-    std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
-    const auto running = [this](const Early& one) {
-        return ranges::find(children, one.process) != children.end();
-    };
-    if (Steady::now() > giveUp || ranges::none_of(early, running)) stopWaiting();
-    return children.empty();
+    if (reports >= 0) {
+        hear({});
+        if (Steady::now() > giveUp || ranges::all_of(early, &Early::ended)) stopWaiting();
+    }
+    if (leader > 0 && waitpid(leader, nullptr, WNOHANG) != 0) leader = -1;
+    return leader < 0;
 }
 
 }  // namespace tessaroon
