@@ -9,7 +9,10 @@ pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 set(FONT_LIBRARIES PkgConfig::FONTCONFIG)
-set(HTTP_LIBRARIES PkgConfig::CURL)
+# Only its header: the program loads the library itself when it first downloads.
+add_library(curl_header INTERFACE)
+target_include_directories(curl_header INTERFACE ${CURL_INCLUDE_DIRS})
+set(HTTP_LIBRARIES curl_header ${CMAKE_DL_LIBS})
 
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
