@@ -41,6 +41,9 @@ constexpr double coarsest = 1;
 
 constexpr const char* canvasId = "#canvas";
 
+/// How long after a scene has loaded its frames are no measure of the picture's cost.
+constexpr Elapsed settlingAfterLoad{1.0};
+
 /// Tells the page what went wrong, in words for the player.
 EM_JS(void, showFault, (const char* message), { Module.showFault(UTF8ToString(message)); });
 
@@ -106,7 +109,7 @@ public:
         if (framesBeforeSound > 0 && --framesBeforeSound == 0) {
             context.service<Audio>().openDevice();
         }
-        fit(Elapsed(Timer::now() - last).count());
+        fit(changingScene(context.scene()) ? 0 : Elapsed(Timer::now() - last).count());
         playFrame(game, *window, trace, last);
         return true;
     }
@@ -123,12 +126,25 @@ private:
         fitWindow(*page, finest * sharpness.follow(seconds, {least, 1}));
     }
 
+    /// True while a scene loads and for a while after, when frames run long whatever the pixels:
+    /// the new scene is built, and what it shows is sent to the GPU and first drawn.
+    bool changingScene(const Scene& scene) {
+        const auto now = Timer::now();
+        if (scene.loads() != loadsSeen || scene.loadProgress() > 0) {
+            loadsSeen = scene.loads();
+            changedAt = now;
+        }
+        return now - changedAt < settlingAfterLoad;
+    }
+
     Trace trace;
     std::optional<Window> window;  // Outlives the game, but opens only once that has started.
     Game game;
     Timer::time_point last;
     Sharpness sharpness;
     int framesBeforeSound = 30;
+    int loadsSeen = 0;
+    Timer::time_point changedAt;
 };
 
 std::unique_ptr<Playing> playing;
