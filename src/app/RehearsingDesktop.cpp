@@ -96,6 +96,9 @@ pid_t forkDying(const Body& body) {
 [[noreturn]] void lead(const Engine::Rehearsals& rehearsals, int told, std::array<int, 2> lateGo) {
     // Only the game may hold it open.
     close(lateGo[1]);
+    // The game stops listening once it has heard enough, and a word told after that should not end
+    // this one or those it starts.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<pid_t> early;
     for (const Jobs& jobs : rehearsals.early) {
         const Telling telling{told, static_cast<std::uint32_t>(early.size())};
