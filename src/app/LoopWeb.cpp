@@ -94,6 +94,10 @@ public:
         context.log.echoErrors = true;
         game.begin(scene);
         window.emplace(Window::Kind::Shown, firstSize(options.size));
+        // Each frame gives the canvas its size (fit). SDL's own answer to the page being resized
+        // would first give it one pixel for each of the page's: one more change of size, which
+        // waits for the GPU.
+        emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
         fit(0);
         last = Timer::now();
     }
