@@ -8,13 +8,21 @@ namespace {
 constexpr std::array<GLenum, 4> keptSwitches{GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND,
                                              GL_SCISSOR_TEST};
 
-}  // namespace
-
-void beginPicture(Color background) {
+void clear(Color background, GLbitfield buffers) {
     beginPass(Pass::Solid);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(buffers);
+}
+
+}  // namespace
+
+void beginPicture(Color background) {
+    clear(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void beginFlatPicture(Color background) {
+    clear(background, GL_COLOR_BUFFER_BIT);
 }
 
 void beginPass(Pass pass) {

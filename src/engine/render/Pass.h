@@ -16,6 +16,9 @@ enum class Pass {
 
 /// Clears the current target and puts GL in the state of the solid pass.
 void beginPicture(Color background);
+/// The same for a picture that tests no depth: the depth buffer keeps what it holds, which spares
+/// writing all of it once more.
+void beginFlatPicture(Color background);
 void beginPass(Pass pass);
 /// Leaves GL ready for flat drawing: no depth test, no culling, premultiplied blending.
 void endPicture();

@@ -56,7 +56,7 @@ void Renderer::draw(glm::ivec2 size) {
     if (const Handle<Camera> camera = Camera::main(context)) {
         drawCamera(*camera, size);
     } else {
-        beginPicture(colors::black);
+        beginFlatPicture(colors::black);
     }
     endPicture();
     trianglesDrawn = gl::Mesh::takeTriangleCount();
