@@ -80,9 +80,29 @@ void makeMipmaps(glm::ivec2 size, int layers, const void* pixels, Upload upload)
     }
 }
 
+/// A clear texel shows nothing even where it is blended, premultiplied, over another colour.
+std::vector<bool> shownSquaresOf(glm::ivec2 size, const Texel* texels, glm::ivec2 squares) {
+    std::vector<bool> shown(static_cast<std::size_t>(squares.x) * squares.y, false);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (texels[static_cast<std::size_t>(y) * size.x + x] == Texel(0)) continue;
+            // A filter reads the texels beside the one nearest to a pixel.
+            const glm::ivec2 low = glm::max(glm::ivec2(x - 1, y - 1), 0) / Texture::square;
+            const glm::ivec2 high = glm::min(glm::ivec2(x + 1, y + 1), size - 1) / Texture::square;
+            for (int row = low.y; row <= high.y; ++row) {
+                for (int column = low.x; column <= high.x; ++column) {
+                    shown[static_cast<std::size_t>(row) * squares.x + column] = true;
+                }
+            }
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
-Texture::Texture(glm::ivec2 size, const void* pixels, Filter filter, GLenum wrap) : extent(size) {
+Texture::Texture(glm::ivec2 size, const void* pixels, Filter filter, GLenum wrap, bool findShown)
+    : extent(size) {
     const bool nearest = filter == Filter::Nearest || filter == Filter::NearestMipmaps;
     const bool mipmaps = filter == Filter::NearestMipmaps || filter == Filter::LinearMipmaps;
     const GLint enlarged = nearest ? GL_NEAREST : GL_LINEAR;
@@ -98,6 +118,9 @@ Texture::Texture(glm::ivec2 size, const void* pixels, Filter filter, GLenum wrap
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
     if (mipmaps) makeMipmaps(size, 1, pixels, upload);
+    if (findShown && pixels != nullptr && !mipmaps) {
+        shownSquares = shownSquaresOf(size, static_cast<const Texel*>(pixels), squares());
+    }
 }
 
 void Texture::write(glm::ivec2 corner, glm::ivec2 size, const void* pixels) {

@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/Math.h"
 
@@ -47,18 +48,29 @@ enum class Filter { Nearest, Linear, NearestMipmaps, LinearMipmaps };
 /// An RGBA picture of 8 bits a channel. The first row of its pixels lies at v = 0.
 class Texture {
 public:
-    /// `pixels` may be null, unless there are to be mipmaps.
+    /// The side of the squares that `shown` tells of, in texels.
+    static constexpr int square = 8;
+
+    /// `pixels` may be null, unless there are to be mipmaps. Given `findShown` and pixels, and
+    /// without mipmaps, it notes which of its squares show anything.
     Texture(glm::ivec2 size, const void* pixels, Filter filter = Filter::Linear,
-            GLenum wrap = GL_CLAMP_TO_EDGE);
+            GLenum wrap = GL_CLAMP_TO_EDGE, bool findShown = false);
 
     void write(glm::ivec2 corner, glm::ivec2 size, const void* pixels);
     void bind(int unit = 0) const;
     glm::ivec2 size() const { return extent; }
     GLuint id() const { return *name; }
 
+    /// Row by row from the first, whether each square, or a texel next to it that a filter may
+    /// reach, is anything but clear. Empty where that was not found out, as if all were.
+    const std::vector<bool>& shown() const { return shownSquares; }
+    /// How many squares there are along each side.
+    glm::ivec2 squares() const { return (extent + square - 1) / square; }
+
 private:
     Name name{glGenTextures, glDeleteTextures};
     glm::ivec2 extent;
+    std::vector<bool> shownSquares;
 };
 
 /// Square RGBA pictures that repeat, with sharp texels and with mipmaps.

@@ -17,6 +17,7 @@ struct Area {
     Vec2 center() const { return (low + high) / 2.0F; }
     /// The point that lies those shares of the way from `low` to `high`.
     Vec2 at(Vec2 shares) const { return low + size() * shares; }
+    bool operator==(const Area&) const = default;
     Area inset(Vec2 by) const { return {low + by, high - by}; }
     Area moved(Vec2 by) const { return {low + by, high + by}; }
     bool isEmpty() const { return !(high.x > low.x && high.y > low.y); }

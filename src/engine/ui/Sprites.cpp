@@ -81,7 +81,7 @@ std::optional<gl::Texture> Sprites::rasterise(const std::string& name, glm::ivec
     for (int i = 0; i < picture->h * picture->pitch; ++i) {
         if (i % 4 != 3) channels[i] = static_cast<Uint8>(channels[i] * channels[i | 3] / 255);
     }
-    return gl::Texture({picture->w, picture->h}, channels, filter);
+    return gl::Texture({picture->w, picture->h}, channels, filter, GL_CLAMP_TO_EDGE, true);
 }
 
 }  // namespace tessaroon

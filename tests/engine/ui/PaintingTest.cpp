@@ -1,5 +1,10 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "base/Ranges.h"
 #include "input/EventPump.h"
 #include "input/Input.h"
 #include "render/Bitmap.h"
@@ -8,6 +13,7 @@
 #include "support/WithWindow.h"
 #include "ui/Display.h"
 #include "ui/Image.h"
+#include "ui/paint/Painter.h"
 
 namespace tessaroon {
 namespace {
@@ -100,6 +106,42 @@ TEST_F(PaintingTest, OnlyATurnedPictureBlendsItsTexels) {
     };
     EXPECT_EQ(blendedPixels("[0, 0, 0]"), 0);
     EXPECT_GT(blendedPixels("[0, 0, 10]"), 50);
+}
+
+// Only the squares of a picture that show something are drawn, upright, enlarged or turned, which
+// changes none of its pixels, even where its filter reaches into a square that is all clear.
+TEST_F(PaintingTest, TheClearPartsOfAPictureAreLeftOutUnseen) {
+    const glm::ivec2 size{40, 24};
+    std::vector<Bitmap::Pixel> texels(static_cast<std::size_t>(size.x) * size.y);
+    for (const auto& [x, y] : {std::pair{3, 2}, {7, 7}, {20, 8}, {21, 8}, {39, 23}, {8, 16}}) {
+        texels[static_cast<std::size_t>(y) * size.x + x] = {200, 100, 50, 255};
+    }
+    const gl::Texture whole(size, texels.data());
+    const gl::Texture inParts(size, texels.data(), gl::Filter::Linear, GL_CLAMP_TO_EDGE, true);
+    ASSERT_EQ(inParts.shown().size(), 15);
+    EXPECT_EQ(ranges::count(inParts.shown(), true), 9);
+
+    // Scales and turns.
+    for (const auto& way : {std::pair{1.0F, 0.0F}, {2.37F, 0.0F}, {3.1F, 10.0F}}) {
+        const auto drawn = [&](const gl::Texture& texture) {
+            context.service<Renderer>().draw(window.size());
+            Placement placement{
+                .toCanvas = glm::scale(glm::translate(Mat4(1), {320, 180, 0}), {1, -1, 1}),
+                .size = Vec2(size)};
+            placement.scaleAndTurn(Vec2(way.first), way.second);
+            Painter painter(false);
+            painter.moveTo(placement, glm::ortho(0.0F, 640.0F, 360.0F, 0.0F));
+            painter.picture(placement.area(), &texture, {colors::white});
+            painter.flush(false);
+            return std::pair{Bitmap::ofDrawn(window.size()), gl::Mesh::takeTriangleCount()};
+        };
+        const auto [once, two] = drawn(whole);
+        const auto [inSquares, many] = drawn(inParts);
+        EXPECT_TRUE(std::equal(once.data(), once.data() + 640 * 360, inSquares.data()))
+            << way.first;
+        EXPECT_EQ(two, 2);
+        EXPECT_GT(many, two) << way.first;
+    }
 }
 
 TEST_F(PaintingTest, AnyTextStaysWithinItsArea) {

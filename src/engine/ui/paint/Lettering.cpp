@@ -52,7 +52,9 @@ gl::Texture colorIn(const Mask& letters, const Mask& outline, const TextStyle& s
     }
     return {{letters.width, letters.height},
             pixels.data(),
-            style.seenFromAfar ? gl::Filter::LinearMipmaps : gl::Filter::Linear};
+            style.seenFromAfar ? gl::Filter::LinearMipmaps : gl::Filter::Linear,
+            GL_CLAMP_TO_EDGE,
+            true};
 }
 
 }  // namespace

@@ -50,19 +50,60 @@ void Painter::moveTo(const Placement& placement, const Mat4& canvasToClip) {
 void Painter::picture(const Area& area, const gl::Texture* texture, Shading shading,
                       const Area& uv) {
     if (area.isEmpty()) return;
-    std::vector<Vec2> polygon{area.low, area.at({0, 1}), area.high, area.at({1, 0})};
+    const bool sharp = texture && meetsTexels(area, *texture, uv);
+    if (!texture || texture->shown().empty() || uv != topRowFirst) {
+        return part(area, {area, texture, shading, uv, sharp});
+    }
+    // Without a GPU every pixel of a picture costs, though a clear texel adds nothing to it, so
+    // only the shown squares are drawn. Rows of squares that are shown alike go together.
+    const Whole whole{area, texture, shading, uv, sharp};
+    const glm::ivec2 squares = texture->squares();
+    const Vec2 texels(texture->size());
+    const auto runsOf = [&](int row) {
+        std::vector<glm::ivec2> runs;
+        for (int column = 0; column < squares.x; ++column) {
+            if (!texture->shown()[static_cast<std::size_t>(row) * squares.x + column]) continue;
+            if (runs.empty() || runs.back().y != column) runs.emplace_back(column, column);
+            ++runs.back().y;
+        }
+        return runs;
+    };
+    // Where the corners of squares lie, as shares of the picture from its top left.
+    const auto shareAt = [&](glm::ivec2 corner) {
+        return glm::min(Vec2(corner * gl::Texture::square), texels) / texels;
+    };
+    const auto drawRows = [&](const std::vector<glm::ivec2>& runs, int top, int bottom) {
+        for (const glm::ivec2 run : runs) {
+            const Vec2 low = shareAt({run.x, bottom});
+            const Vec2 high = shareAt({run.y, top});
+            part({area.at({low.x, 1 - low.y}), area.at({high.x, 1 - high.y})}, whole);
+        }
+    };
+    int top = 0;
+    std::vector<glm::ivec2> runs = runsOf(0);
+    for (int row = 1; row <= squares.y; ++row) {
+        std::vector<glm::ivec2> next = row < squares.y ? runsOf(row) : std::vector<glm::ivec2>{};
+        if (row < squares.y && next == runs) continue;
+        drawRows(runs, top, row);
+        top = row;
+        runs = std::move(next);
+    }
+}
+
+void Painter::part(const Area& part, const Whole& whole) {
+    std::vector<Vec2> polygon{part.low, part.at({0, 1}), part.high, part.at({1, 0})};
     for (const Vec3 side : limits) polygon = clipped(polygon, side);
 
     std::vector<Batch::Vertex> vertices;
     vertices.reserve(polygon.size());
     for (const Vec2 point : polygon) {
-        const Vec2 shares = (point - area.low) / area.size();
-        const Color color = blend(shading.bottom, shading.top, shares.y);
+        const Vec2 shares = (point - whole.area.low) / whole.area.size();
+        const Color color = blend(whole.shading.bottom, whole.shading.top, shares.y);
         const float alpha = std::clamp(color.a * place.opacity, 0.0F, 1.0F);
-        vertices.push_back(
-            {toClip * Vec4(point, 0, 1), uv.at(shares), color.withAlpha(1).channels() * alpha});
+        vertices.push_back({toClip * Vec4(point, 0, 1), whole.uv.at(shares),
+                            color.withAlpha(1).channels() * alpha});
     }
-    batch.add(vertices, texture, place.dull, texture && meetsTexels(area, *texture, uv));
+    batch.add(vertices, whole.texture, place.dull, whole.sharp);
 }
 
 void Painter::box(BoxShape shape, Shading shading) {

@@ -67,6 +67,17 @@ private:
 
     void slices(const SlicedBox& box, const gl::Texture& mask, Shading shading);
 
+    /// A picture as `picture` was given it.
+    struct Whole {
+        Area area;
+        const gl::Texture* texture;
+        Shading shading;
+        Area uv;
+        bool sharp;
+    };
+    /// Draws a part of the area of a picture.
+    void part(const Area& part, const Whole& whole);
+
     /// Whatever is scaled, turned or in the world has no pixels of its own to keep to.
     bool isUpright() const;
     /// Whether each pixel of the area shows exactly one texel, where it is upright.
