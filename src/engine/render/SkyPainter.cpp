@@ -169,7 +169,14 @@ void SkyPainter::draw(Part part, const View& view, const Mood& mood) const {
     program.set("range", view.lens.range);
     program.set("cover", mood.clouds);
     const gl::Mesh& mesh = *std::array{&clouds, &sun, &dome}[index];
-    if (part != Part::Clouds) return mesh.draw();
+    if (part == Part::Dome) {
+        // All that is drawn later lies nearer, so the dome's depth would never be asked for.
+        glDepthMask(GL_FALSE);
+        mesh.draw();
+        glDepthMask(GL_TRUE);
+        return;
+    }
+    if (part == Part::Sun) return mesh.draw();
     constexpr std::size_t cornersInCloud = std::size_t{boxesInCloud} * 5 * 6;
     mesh.draw(0, std::lround(std::clamp(mood.clouds, 0.0F, 1.0F) * cloudCount) * cornersInCloud);
 }
