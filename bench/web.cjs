@@ -8,15 +8,14 @@
 const fs = require('node:fs');
 const zlib = require('node:zlib');
 const {chromium} = require('playwright-core');
+const {phone, chromiumFlags} = require('../tests/web/phone.cjs');
 
 const [address, ...chosen] = process.argv.slice(2);
 const scenes = chosen.length ? chosen : ['Boot', 'Tutorial', 'One', 'Outside', 'Outside2', 'Outside3',
     'Outside4', 'Outside5', 'VdrlDrag', 'Brikvale', 'Showcase', 'Intro', 'Menu', 'RealWorld', 'Prototype'];
-const phone = {viewport: {width: 915, height: 412}, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true};
 // A switch that the browser ignores, by which its processes are found.
 const marker = `--tessaroon-bench=${process.pid}`;
-const flags = [marker, '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+const flags = [marker, ...chromiumFlags];
 const settle = 6000;  // ms after a scene appears before its frames are counted
 const counted = 5000;  // ms of frames counted
 const refresh = 1000 / 60;  // ms between the screen's refreshes

@@ -12,6 +12,9 @@ const phone = {
     hasTouch: true,
     isMobile: true,
 };
+/// WebGL 2 without a GPU, and no background work of the browser's own to disturb what is measured.
+const chromiumFlags = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
 const shared = {shots: null, page: null, watch: null};
 const answering = 60;  // seconds
@@ -34,8 +37,7 @@ async function open(site, shots, server, watch = () => {}) {
     const {serving, address} = await serve(site, server);
     const browser = await chromium.launch({
         executablePath: process.env.CHROMIUM,
-        args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
-            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+        args: chromiumFlags,
     });
     const context = await browser.newContext(phone);
     const page = await context.newPage();
@@ -114,4 +116,4 @@ async function touches(cdp, type, points) {
     });
 }
 
-module.exports = {phone, open, close, screen, until, middle, tapIn, tap, shot, touches};
+module.exports = {phone, chromiumFlags, open, close, screen, until, middle, tapIn, tap, shot, touches};
