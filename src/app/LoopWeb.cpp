@@ -172,10 +172,6 @@ void playFrame() {
     }
 }
 
-}  // namespace
-
-namespace {
-
 nlohmann::json point(Vec3 at) {
     return {at.x, at.y, at.z};
 }
