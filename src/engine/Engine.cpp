@@ -11,6 +11,7 @@
 #include "physics/Components.h"
 #include "physics/Physics.h"
 #include "render/Components.h"
+#include "render/Gl.h"
 #include "render/Renderer.h"
 #include "scene/Scene.h"
 #include "ui/Components.h"
@@ -61,6 +62,12 @@ void Engine::draw() {
     context.service<Animation>().pose();
     context.service<Renderer>().draw(display.screenSize);
     display.draw();
+}
+
+void Engine::drawNothing() {
+    gl::Mesh::setGate([](std::size_t) { return false; });
+    draw();
+    gl::Mesh::setGate({});
 }
 
 }  // namespace tessaroon

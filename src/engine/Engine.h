@@ -22,6 +22,10 @@ public:
 
     /// Draws the world and the display as they are now. Needs a Window.
     void draw();
+    /// Goes through drawing them without a single draw, which makes all that drawing them makes on
+    /// the way the first time (meshes, programs, the display's pictures and letters) and leaves
+    /// the picture that comes next as it would be. Needs a Window, and no gl::Mesh gate of its own.
+    void drawNothing();
 
     /// Stand-ins for all that the engine draws, each for a context of its own (see RehearsalStage).
     struct Rehearsals {

@@ -8,6 +8,7 @@
 #include "input/EventPump.h"
 #include "input/Input.h"
 #include "render/Bitmap.h"
+#include "render/Gl.h"
 #include "render/Renderer.h"
 #include "support/EngineTest.h"
 #include "support/WithWindow.h"
@@ -210,6 +211,41 @@ TEST_F(PaintingTest, TheWindowsMouseIsAFingerAndItsKeysHaveNames) {
                                  .y = 10}}));
     EXPECT_EQ(input.stick("Movement"), Vec2(0, 1));
     EXPECT_FALSE(send({.type = SDL_QUIT}));
+}
+
+// The game goes once through its first frame without drawing, to make what the frame needs while
+// the driver is busy compiling: the picture that follows has to be the one it would have drawn.
+TEST_F(PaintingTest, AFrameGoneThroughWithoutDrawingLeavesTheNextPictureAsItWouldBe) {
+    files.write("models/Cube.yaml",
+                "{colors: {skin: red}, parts: {body: [0 0 0  16 16 16  skin glow]}}");
+    files.write("sprites/top.svg",
+                "<svg width='8' height='8'><path d='M0 0H8V4H0Z' fill='red'/></svg>");
+    load(
+        "- {name: Eye, Camera: {}}\n"
+        "- {name: Inset, Camera: {pictureSize: 64, background: black/0}}\n"
+        "- {name: Cube, at: [1, -0.5, 4], Model: {model: Cube}}\n"
+        "- {name: Ui, Canvas: {}, Layout: {align: topLeft}, children: ["
+        "{name: Sprite, Rect: {size: 100}, Image: {sprite: top}},"
+        "{name: View, Rect: {size: 100}, Image: {camera: Inset}},"
+        "{name: Label, Text: {text: Ready}}]}");
+    Context twinContext{files.path(), 1};
+    Engine twin{twinContext};
+    twinContext.service<Display>().screenSize = window.size();
+    twinContext.scene().load("Test");
+    twin.advance(1.0 / 60);
+    const auto drawn = [&](Engine& drawing) {
+        drawing.draw();
+        return Bitmap::ofDrawn(window.size());
+    };
+    const Bitmap unprepared = drawn(twin);
+
+    gl::Mesh::takeTriangleCount();
+    engine.drawNothing();
+    EXPECT_EQ(gl::Mesh::takeTriangleCount(), 0U);
+    const Bitmap prepared = drawn(engine);
+    EXPECT_GT(gl::Mesh::takeTriangleCount(), 0U);
+    EXPECT_TRUE(std::equal(prepared.data(), prepared.data() + window.size().x * window.size().y,
+                           unprepared.data()));
 }
 
 }  // namespace
