@@ -8,7 +8,7 @@
 const fs = require('node:fs');
 const zlib = require('node:zlib');
 const {chromium} = require('playwright-core');
-const {phone, chromiumFlags} = require('../tests/web/phone.cjs');
+const {phone, chromiumFlags, screen, tapIn, covers, control, turnTowards, turn} = require('../tests/web/phone.cjs');
 
 const [address, ...chosen] = process.argv.slice(2);
 const scenes = chosen.length ? chosen : ['Boot', 'Tutorial', 'One', 'Outside', 'Outside2', 'Outside3',
@@ -20,6 +20,9 @@ const settle = 6000;  // ms after a scene appears before its frames are counted
 const counted = 5000;  // ms of frames counted
 const refresh = 1000 / 60;  // ms between the screen's refreshes
 const visits = 3;  // first visits to the title
+const headings = 6;  // ways looked about in, level, to find the heaviest view
+const weighed = 1500;  // ms of frames weighed in each way
+const facedEnough = 3;  // degrees off the way wanted
 
 // The machine's load over the last minute: other work on its cores slows the browser down.
 const load = () => fs.readFileSync('/proc/loadavg', 'utf8').split(' ')[0];
@@ -41,7 +44,7 @@ async function until(page, test, seconds) {
 
 const percentile = (values, share) => values.sort((a, b) => a - b)[Math.floor(share * (values.length - 1))];
 
-async function frames(page) {
+async function frames(page, span) {
     return page.evaluate(span => new Promise(resolve => {
         const times = [];
         const step = now => {
@@ -50,7 +53,7 @@ async function frames(page) {
             else resolve(times.slice(1).map((time, i) => time - times[i]));
         };
         requestAnimationFrame(step);
-    }), counted);
+    }), span);
 }
 
 // Notes when the page's program is ready to start, and when each of its first frames begins and
@@ -146,6 +149,68 @@ async function firstVisit(browser) {
     };
 }
 
+// The frames of the view shown: the median and the 95th percentile of the time between them, the
+// frame rate, the share shown a refresh late or more, the processor time of a frame, the memory,
+// the pixels drawn and the machine's load.
+async function measure(tab, cdp) {
+    const before = processorTimes();
+    const gaps = await frames(tab, counted);
+    const processor = spentSince(before) / gaps.length;
+    const median = percentile([...gaps], 0.5);
+    // A frame of one and a half refreshes or more was shown at least one refresh late.
+    const missed = `${(100 * gaps.filter(gap => gap >= 1.5 * refresh).length / gaps.length).toFixed(1)}%`;
+    const drawn = await tab.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
+    return `${median.toFixed(1).padStart(9)} ${percentile([...gaps], 0.95).toFixed(1).padStart(7)} ${(1000 / median).toFixed(0).padStart(4)} ${missed.padStart(7)} ${processor.toFixed(0).padStart(13)} ${(await memory(tab, cdp)).toFixed(0).padStart(10)}  ${drawn.padEnd(12)}  ${load()}`;
+}
+
+const yawOf = ([x, , z]) => Math.atan2(x, z) * 180 / Math.PI;
+
+// Turns the view by the look pad until it looks level along `yaw` degrees. False where the scene
+// has no look pad or no eye.
+async function face(tab, cdp, yaw) {
+    const way = [Math.sin(yaw * Math.PI / 180), 0, Math.cos(yaw * Math.PI / 180)];
+    for (let swipes = 0; swipes < 12; ++swipes) {
+        const shown = await screen(tab);
+        if (!shown.eye || !control(shown, 'look')) return false;
+        const off = turnTowards(shown.eye.forward, way);
+        if (Math.hypot(off.right, off.down) < facedEnough) break;
+        await turn(cdp, shown, off, null, tab);
+    }
+    return true;
+}
+
+// Taps away a welcome, if any, and looks about, level, from where the scene starts, as a player turning on the spot would, and
+// weighs each way by the processor time of its frames, with the picture held to the pixels that
+// it has; leaves the view turned the heaviest way, and the pixels free again. Answers how far that
+// is turned from the starting view, in degrees; nothing where the view cannot be turned.
+async function turnHeaviest(tab, cdp) {
+    const welcome = ((await screen(tab)).buttons || []).find(covers);
+    if (welcome) {
+        await tapIn(welcome.rect, tab);
+        await tab.waitForTimeout(1000);
+    }
+    const start = await screen(tab);
+    if (!start.eye || !control(start, 'look')) return null;
+    const first = yawOf(start.eye.forward);
+    await tab.evaluate(() => Module._fixSharpness(Module.canvas.width / Module.canvas.clientWidth));
+    const ways = [];
+    for (let step = 0; step < headings; ++step) {
+        const turned = step * 360 / headings;
+        if (!await face(tab, cdp, first + turned)) break;
+        await tab.waitForTimeout(300);
+        const before = processorTimes();
+        const {length} = await frames(tab, weighed);
+        const cost = spentSince(before) / length;
+        const facing = yawOf((await screen(tab)).eye.forward) - first;
+        ways.push({turned, cost, facing: facing - 360 * Math.round(facing / 360)});
+    }
+    const heaviest = ways.reduce((a, b) => (b.cost > a.cost ? b : a), {turned: 0, cost: -1});
+    await face(tab, cdp, first + heaviest.turned);
+    await tab.evaluate(() => Module._fixSharpness(0));
+    console.log(`  ways weighed: ${ways.map(w => `${w.facing.toFixed(0)}° ${w.cost.toFixed(0)} ms`).join(', ')}`);
+    return heaviest.turned;
+}
+
 (async () => {
     const browser = await chromium.launch({executablePath: process.env.CHROMIUM || 'chromium', args: flags});
     try {
@@ -163,7 +228,7 @@ async function firstVisit(browser) {
                 `and then drawn (load ${load()})`);
         }
 
-        console.log('scene        median ms  p95 ms  fps  missed  processor ms  memory MB  pixels drawn  load');
+        console.log('scene        view       median ms  p95 ms  fps  missed  processor ms  memory MB  pixels drawn  load');
         for (const scene of scenes) {
             const visit = await browser.newContext(phone);
             const tab = await visit.newPage();
@@ -178,14 +243,12 @@ async function firstVisit(browser) {
                 continue;
             }
             await tab.waitForTimeout(settle);
-            const before = processorTimes();
-            const gaps = await frames(tab);
-            const processor = spentSince(before) / gaps.length;
-            const median = percentile([...gaps], 0.5);
-            // A frame of one and a half refreshes or more was shown at least one refresh late.
-            const missed = `${(100 * gaps.filter(gap => gap >= 1.5 * refresh).length / gaps.length).toFixed(1)}%`;
-            const drawn = await tab.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
-            console.log(`${scene.padEnd(12)} ${median.toFixed(1).padStart(9)} ${percentile([...gaps], 0.95).toFixed(1).padStart(7)} ${(1000 / median).toFixed(0).padStart(4)} ${missed.padStart(7)} ${processor.toFixed(0).padStart(13)} ${(await memory(tab, cdp)).toFixed(0).padStart(10)}  ${drawn.padEnd(12)}  ${load()}`);
+            console.log(`${scene.padEnd(12)} ${'start'.padEnd(10)} ${await measure(tab, cdp)}`);
+            const turned = await turnHeaviest(tab, cdp);
+            if (turned !== null) {
+                await tab.waitForTimeout(settle);
+                console.log(`${scene.padEnd(12)} ${`+${turned}°`.padEnd(10)} ${await measure(tab, cdp)}`);
+            }
             await visit.close();
         }
     } finally {

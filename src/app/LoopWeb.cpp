@@ -84,6 +84,10 @@ void fitWindow(glm::dvec2 page, double ratio) {
     if (size != wanted) SDL_SetWindowSize(shown, wanted.x, wanted.y);
 }
 
+/// The pixels for each of the page's that a measurement holds the picture to; none lets the
+/// sharpness choose.
+double fixedRatio = 0;
+
 /// Everything that a frame needs. The browser calls one frame at a time and lets the stack of the
 /// call that began the game go, so this lives on the heap for as long as the page.
 class Playing {
@@ -126,6 +130,10 @@ private:
         const auto page = pageSize();
         if (!page) return;
         const double finest = finestRatio(*page);
+        if (fixedRatio > 0) {
+            fitWindow(*page, std::min(finest, fixedRatio));
+            return;
+        }
         const float least = static_cast<float>(std::min(1.0, coarsest / finest));
         fitWindow(*page, finest * sharpness.follow(seconds, {least, 1}));
     }
@@ -214,6 +222,13 @@ void describeZones(Context& context, const WalkingBody& player, nlohmann::json& 
 /// Stops the frames while the page asks for the phone to be turned, and lets them go on after.
 extern "C" EMSCRIPTEN_KEEPALIVE void holdGame(int hold) {
     held = hold != 0;
+}
+
+/// Holds the picture to `pixelsPerPagePixel` for each of the page's (as many as the page allows at
+/// most), so that what a view costs can be measured at a size of one's choosing; 0 lets the
+/// sharpness choose again.
+extern "C" EMSCRIPTEN_KEEPALIVE void fixSharpness(double pixelsPerPagePixel) {
+    fixedRatio = pixelsPerPagePixel;
 }
 
 /// What is on the screen, as JSON for the page's tests: the scene, the seconds played, the texts

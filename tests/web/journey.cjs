@@ -7,7 +7,7 @@
 'use strict';
 const {describe, it, before, after} = require('node:test');
 const assert = require('node:assert/strict');
-const {open, close, screen, until, middle, tap, shot, touches} = require('./phone.cjs');
+const {open, close, screen, until, middle, tap, shot, touches, fingers, control, turnTowards, turn: turnBy} = require('./phone.cjs');
 
 const [site, shots, server] = process.argv.slice(2);
 const name = 'Mira';
@@ -18,20 +18,15 @@ const reachedCorner = 0.5;  // units
 const stallSeconds = 3;  // without coming nearer, that make a stall
 const mostStalls = 10;
 
-const stickFinger = 0;
-const lookFinger = 1;
-
 let harness;
 let page;
 let cdp;
 
 const has = (list, test) => (list || []).some(test);
 const texts = shown => (shown.texts || []).join('\n');
-const control = (shown, kind) => (shown.controls || []).find(c => c.kind === kind);
 const zone = (shown, wanted) => (shown.zones || []).find(z => z.name === wanted);
 const level = ([x, , z]) => [x, z];
 const across = ([ax, az], [bx, bz]) => Math.hypot(ax - bx, az - bz);
-const degrees = radians => radians * 180 / Math.PI;
 
 /// The save goes unremarked on the whole way: it is neither lost nor found changed.
 function saysNothingOfTheSave(shown) {
@@ -39,46 +34,8 @@ function saysNothingOfTheSave(shown) {
     assert.equal(notice, undefined, `on ${shown.scene}`);
 }
 
-/// How far the eye must turn, right and down, to look from `forward` along `way`.
-function turnTowards(forward, way) {
-    const yaw = ([x, , z]) => Math.atan2(x, z);
-    const pitch = ([x, y, z]) => -Math.atan2(y, Math.hypot(x, z));
-    let right = degrees(yaw(way) - yaw(forward));
-    right -= 360 * Math.round(right / 360);
-    return {right, down: degrees(pitch(way) - pitch(forward))};
-}
-
-/// The look pad's fingers turn the view by a number of degrees for each CSS pixel, which the first
-/// swipes measure.
-const look = {degreesPerPixel: 0.3};
-
-/// One swipe on the look pad, while the stick's finger stays where it is.
-async function swipe(shown, {right, down}, stick) {
-    const pad = middle(control(shown, 'look').rect);
-    const most = 120;
-    const dx = Math.max(-most, Math.min(most, right / look.degreesPerPixel));
-    const dy = Math.max(-most, Math.min(most, down / look.degreesPerPixel));
-    const held = stick ? [[stick.x, stick.y, stickFinger]] : [];
-    const at = step => [pad.x + dx * step / 4, pad.y + dy * step / 4, lookFinger];
-    await touches(cdp, 'touchStart', [...held, at(0)]);
-    for (let step = 1; step <= 4; ++step) {
-        await touches(cdp, 'touchMove', [...held, at(step)]);
-        await page.waitForTimeout(30);
-    }
-    await touches(cdp, 'touchEnd', held);
-    return Math.hypot(dx, dy);
-}
-
-/// Swipes and learns from how far the view turned.
-async function turn(shown, wanted, stick) {
-    const moved = await swipe(shown, wanted, stick);
-    const after = await screen();
-    if (!after.eye || moved < 20) return after;
-    const done = turnTowards(shown.eye.forward, after.eye.forward);
-    const turned = Math.hypot(done.right, done.down);
-    if (turned > 1) look.degreesPerPixel = Math.max(0.02, Math.min(2, turned / moved));
-    return after;
-}
+/// Turns the view by the look pad, while the stick's finger stays where it is.
+const turn = (shown, wanted, stick) => turnBy(cdp, shown, wanted, stick);
 
 /// How far it is along a way from the feet.
 function along(way, feet) {
@@ -97,7 +54,7 @@ async function walkInto(wanted, seconds = 180) {
     const reach = Math.min(...control(shown, 'stick').rect.slice(2)) / 2;
     const push = angle => ({x: pad.x + reach * Math.sin(angle), y: pad.y - reach * Math.cos(angle)});
     let stick = {...pad};
-    await touches(cdp, 'touchStart', [[pad.x, pad.y, stickFinger]]);
+    await touches(cdp, 'touchStart', [[pad.x, pad.y, fingers.stick]]);
     const end = Date.now() + seconds * 1000;
     let best = Infinity;
     let progress = Date.now();
@@ -122,14 +79,14 @@ async function walkInto(wanted, seconds = 180) {
             if (++stalls > mostStalls) throw new Error(`stuck on the way into ${wanted}: ${JSON.stringify(shown)}`);
             const aside = push(angle + (stalls % 2 ? 1 : -1) * Math.PI / 2);
             await touches(cdp, 'touchEnd', []);
-            await touches(cdp, 'touchStart', [[pad.x, pad.y, stickFinger]]);
-            await touches(cdp, 'touchMove', [[aside.x, aside.y, stickFinger]]);
+            await touches(cdp, 'touchStart', [[pad.x, pad.y, fingers.stick]]);
+            await touches(cdp, 'touchMove', [[aside.x, aside.y, fingers.stick]]);
             await page.waitForTimeout(700);
             progress = Date.now();
             continue;
         }
         stick = push(angle);
-        await touches(cdp, 'touchMove', [[stick.x, stick.y, stickFinger]]);
+        await touches(cdp, 'touchMove', [[stick.x, stick.y, fingers.stick]]);
         if (Math.abs(right) > turnedEnough && control(shown, 'look')) await turn(shown, {right, down: 0}, stick);
         else await page.waitForTimeout(50);
     }

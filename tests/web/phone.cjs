@@ -16,7 +16,7 @@ const phone = {
 const chromiumFlags = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
-const shared = {shots: null, page: null, watch: null};
+const shared = {shots: null, page: null, watch: () => {}};
 const answering = 60;  // seconds
 
 
@@ -116,4 +116,57 @@ async function touches(cdp, type, points) {
     });
 }
 
-module.exports = {phone, chromiumFlags, open, close, screen, until, middle, tapIn, tap, shot, touches};
+/// A button over the whole screen, such as a welcome, which a tap anywhere takes away.
+const covers = button => button.rect[2] >= phone.viewport.width && button.rect[3] >= phone.viewport.height - 1;
+
+/// The fingers that keep their identities: one on the stick, one on the look pad.
+const fingers = {stick: 0, look: 1};
+
+const control = (shown, kind) => (shown.controls || []).find(c => c.kind === kind);
+const degrees = radians => radians * 180 / Math.PI;
+
+/// How far the eye must turn, right and down, to look from `forward` along `way`.
+function turnTowards(forward, way) {
+    const yaw = ([x, , z]) => Math.atan2(x, z);
+    const pitch = ([x, y, z]) => -Math.atan2(y, Math.hypot(x, z));
+    let right = degrees(yaw(way) - yaw(forward));
+    right -= 360 * Math.round(right / 360);
+    return {right, down: degrees(pitch(way) - pitch(forward))};
+}
+
+/// The look pad's fingers turn the view by a number of degrees for each CSS pixel, which the first
+/// swipes measure.
+const look = {degreesPerPixel: 0.3};
+
+/// One swipe on the look pad, while the stick's finger, if any, stays where it is.
+async function swipe(cdp, shown, {right, down}, stick, tab) {
+    const pad = middle(control(shown, 'look').rect);
+    const most = 120;
+    const dx = Math.max(-most, Math.min(most, right / look.degreesPerPixel));
+    const dy = Math.max(-most, Math.min(most, down / look.degreesPerPixel));
+    const held = stick ? [[stick.x, stick.y, fingers.stick]] : [];
+    const at = step => [pad.x + dx * step / 4, pad.y + dy * step / 4, fingers.look];
+    await touches(cdp, 'touchStart', [...held, at(0)]);
+    for (let step = 1; step <= 4; ++step) {
+        await touches(cdp, 'touchMove', [...held, at(step)]);
+        await tab.waitForTimeout(30);
+    }
+    await touches(cdp, 'touchEnd', held);
+    return Math.hypot(dx, dy);
+}
+
+/// Turns the view by a swipe on the look pad, and learns from how far it turned.
+async function turn(cdp, shown, wanted, stick = null, tab = shared.page) {
+    const moved = await swipe(cdp, shown, wanted, stick, tab);
+    const after = await screen(tab);
+    if (!after.eye || moved < 20) return after;
+    const done = turnTowards(shown.eye.forward, after.eye.forward);
+    const turned = Math.hypot(done.right, done.down);
+    if (turned > 1) look.degreesPerPixel = Math.max(0.02, Math.min(2, turned / moved));
+    return after;
+}
+
+module.exports = {
+    phone, chromiumFlags, open, close, screen, until, middle, tapIn, tap, shot, touches, covers, fingers,
+    control, turnTowards, turn,
+};

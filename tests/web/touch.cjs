@@ -7,7 +7,7 @@
 const {describe, it, before, after} = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const {phone, open, close, screen, until, middle, tapIn, tap, shot, touches} = require('./phone.cjs');
+const {phone, open, close, screen, until, middle, tapIn, tap, shot, touches, covers} = require('./phone.cjs');
 
 const [site, shots, server] = process.argv.slice(2);
 const leastTarget = 44;  // CSS pixels
@@ -163,7 +163,6 @@ describe('the web build, by touch', () => {
 
             await tab.goto(`${address}?seed=3&scene=Outside&save=/island`);
             // The welcome covers the island until it is tapped away.
-            const covers = b => b.rect[2] >= phone.viewport.width;
             const welcome = await until('welcome', s => s.scene === 'Outside' && (s.buttons || []).some(covers), 90, tab);
             await tapIn(welcome.buttons.find(covers).rect, tab);
             for (const panel of ['Party', 'Bag', 'Store', 'Pause']) {

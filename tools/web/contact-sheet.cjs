@@ -4,7 +4,7 @@
 // Started by tools/web/contact-sheet with those folders and the site's server.
 'use strict';
 const path = require('node:path');
-const {phone, open, close, screen, until, tap, tapIn} = require('../../tests/web/phone.cjs');
+const {phone, open, close, screen, until, tap, tapIn, covers} = require('../../tests/web/phone.cjs');
 
 const [site, folder, server] = process.argv.slice(2);
 let address;
@@ -40,7 +40,6 @@ async function visit(browser, scene) {
 
 /// A panel over the whole screen, such as a welcome, is tapped away.
 async function tapAway(tab) {
-    const covers = b => b.rect[2] >= phone.viewport.width && b.rect[3] >= phone.viewport.height - 1;
     const shown = await screen(tab);
     const cover = (shown.buttons || []).find(covers);
     if (!cover) return false;
@@ -68,7 +67,7 @@ async function title(browser) {
 
 async function islandPanels(browser) {
     const tab = await visit(browser, 'Outside');
-    await until('welcome', s => (s.buttons || []).some(b => b.rect[2] >= phone.viewport.width), 30, tab);
+    await until('welcome', s => (s.buttons || []).some(covers), 30, tab);
     await tapAway(tab);
     for (const panel of island) {
         await tap(panel, tab);
