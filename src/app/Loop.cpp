@@ -86,11 +86,8 @@ int playInWindow(const Options& options, const std::string& scene, const std::st
     window.emplace(Window::Kind::Shown, options.size);
     const auto began = firstLogic.get();
     context.service<Audio>().openDevice();
-    // What the first frame makes before it draws is made while the early rehearsals still compile,
-    // rather than after its draws have waited for them.
     game.engine().resize(window->size(), window->pointSize());
-    game.engine().drawNothing();
-    rehearsing->awaitEarlyOnes(rehearsalPatience);
+    rehearsing->awaitEarlyOnes(game.engine(), rehearsalPatience);
     showFrame(game, *window, trace);
     rehearsing->beginLate();
 

@@ -32,9 +32,13 @@ public:
     /// Stops those still at work.
     ~Rehearsing();
 
-    /// From now on, until the early ones have ended or `patience` has passed, has the first draw
-    /// with each program wait for those that draw with it.
-    void awaitEarlyOnes(std::chrono::milliseconds patience);
+    /// Goes through the engine's frame as the early ones end, each time drawing only with the
+    /// programs that they have compiled since, until it has drawn with every program or `patience`
+    /// has passed: all that the frame makes, and what the driver makes of each program, is made
+    /// while the slowest one still compiles. From then on, until the early ones have ended or
+    /// `patience` has passed, has the first draw with each program wait for those that draw with
+    /// it.
+    void awaitEarlyOnes(Engine& engine, std::chrono::milliseconds patience);
     /// Lets the late rehearsals begin.
     void beginLate();
     /// Whether every rehearsal has ended.
@@ -58,6 +62,10 @@ private:
         bool ended = false;
     };
 
+    /// Whether the early ones that draw with the program have all ended.
+    bool compiled(std::size_t program) const;
+    /// Waits until one of the programs is compiled, and answers whether one is.
+    bool awaitAnyOf(const std::unordered_set<std::size_t>& programs);
     /// Waits for the early ones that draw with the program.
     bool mayDraw(std::size_t program);
     /// Takes in what the early ones have told, waiting up to `patience` for a word. Answers false

@@ -141,21 +141,50 @@ Rehearsing::Rehearsing(const Engine::Rehearsals& rehearsals) {
     early.resize(rehearsals.early.size());
 }
 
-void Rehearsing::awaitEarlyOnes(std::chrono::milliseconds patience) {
+void Rehearsing::awaitEarlyOnes(Engine& engine, std::chrono::milliseconds patience) {
     if (reports < 0) return;
     giveUp = Steady::now() + patience;
+    // Each program is drawn with in the first time through that finds it compiled, and in no other.
+    std::unordered_set<std::size_t> drawn;
+    std::unordered_set<std::size_t> heldBack;
+    do {
+        std::unordered_set<std::size_t> drawing;
+        heldBack.clear();
+        engine.drawOnly([&](std::size_t program) {
+            if (drawing.contains(program)) return true;
+            if (drawn.contains(program)) return false;
+            if (!compiled(program)) {
+                heldBack.insert(program);
+                return false;
+            }
+            drawing.insert(program);
+            return true;
+        });
+        drawn.merge(drawing);
+    } while (!heldBack.empty() && awaitAnyOf(heldBack));
     gl::Mesh::setGate([this](std::size_t program) { return mayDraw(program); });
+}
+
+bool Rehearsing::compiled(std::size_t program) const {
+    return ranges::none_of(early, [program](const Early& one) {
+        return !one.ended && (!one.toldAll || one.programs.contains(program));
+    });
+}
+
+bool Rehearsing::awaitAnyOf(const std::unordered_set<std::size_t>& programs) {
+    const auto anyCompiled = [&] {
+        return ranges::any_of(programs, [this](std::size_t program) { return compiled(program); });
+    };
+    while (!anyCompiled()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(giveUp - Steady::now());
+        if (left.count() <= 0 || !hear(left)) break;
+    }
+    return anyCompiled();
 }
 
 bool Rehearsing::mayDraw(std::size_t program) {
     if (reports < 0 || !awaited.insert(program).second) return true;
-    const auto drawsWith = [program](const Early& one) {
-        return !one.ended && (!one.toldAll || one.programs.contains(program));
-    };
-    while (ranges::any_of(early, drawsWith)) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(giveUp - Steady::now());
-        if (left.count() <= 0 || !hear(left)) break;
-    }
+    awaitAnyOf({program});
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "Engine.h"
 
+#include <utility>
+
 #include "animation/Animator.h"
 #include "animation/Components.h"
 #include "audio/Audio.h"
@@ -64,8 +66,8 @@ void Engine::draw() {
     display.draw();
 }
 
-void Engine::drawNothing() {
-    gl::Mesh::setGate([](std::size_t) { return false; });
+void Engine::drawOnly(std::function<bool(std::size_t program)> draws) {
+    gl::Mesh::setGate(std::move(draws));
     draw();
     gl::Mesh::setGate({});
 }

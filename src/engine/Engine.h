@@ -22,10 +22,11 @@ public:
 
     /// Draws the world and the display as they are now. Needs a Window.
     void draw();
-    /// Goes through drawing them without a single draw, which makes all that drawing them makes on
-    /// the way the first time (meshes, programs, the display's pictures and letters) and leaves
-    /// the picture that comes next as it would be. Needs a Window, and no gl::Mesh gate of its own.
-    void drawNothing();
+    /// Goes through drawing them, but draws only with the programs that `draws` lets through, as a
+    /// gl::Mesh gate: all that drawing them makes on the way the first time (meshes, programs, the
+    /// display's pictures and letters, the driver's code for each way of drawing let through) is
+    /// made, and the picture that comes next is as it would be. Needs a Window, and no other gate.
+    void drawOnly(std::function<bool(std::size_t program)> draws);
 
     /// Stand-ins for all that the engine draws, each for a context of its own (see RehearsalStage).
     struct Rehearsals {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <optional>
 
 #include "base/Ranges.h"
 #include "input/EventPump.h"
@@ -213,9 +214,10 @@ TEST_F(PaintingTest, TheWindowsMouseIsAFingerAndItsKeysHaveNames) {
     EXPECT_FALSE(send({.type = SDL_QUIT}));
 }
 
-// The game goes once through its first frame without drawing, to make what the frame needs while
-// the driver is busy compiling: the picture that follows has to be the one it would have drawn.
-TEST_F(PaintingTest, AFrameGoneThroughWithoutDrawingLeavesTheNextPictureAsItWouldBe) {
+// The game goes through its first frame drawing little or nothing, to make what the frame needs
+// while the driver is busy compiling: the picture that follows has to be the one it would have
+// drawn without that.
+TEST_F(PaintingTest, AFrameGoneThroughWithFewDrawsLeavesTheNextPictureAsItWouldBe) {
     files.write("models/Cube.yaml",
                 "{colors: {skin: red}, parts: {body: [0 0 0  16 16 16  skin glow]}}");
     files.write("sprites/top.svg",
@@ -239,11 +241,22 @@ TEST_F(PaintingTest, AFrameGoneThroughWithoutDrawingLeavesTheNextPictureAsItWoul
     };
     const Bitmap unprepared = drawn(twin);
 
+    // The world's and the display's.
+    const auto triangles = [&] {
+        return context.service<Renderer>().triangles() + gl::Mesh::takeTriangleCount();
+    };
     gl::Mesh::takeTriangleCount();
-    engine.drawNothing();
-    EXPECT_EQ(gl::Mesh::takeTriangleCount(), 0U);
+    engine.drawOnly([](std::size_t) { return false; });
+    EXPECT_EQ(triangles(), 0U);
+    std::optional<std::size_t> only;
+    engine.drawOnly([&](std::size_t program) {
+        if (!only) only = program;
+        return program == *only;
+    });
+    const std::size_t few = triangles();
+    EXPECT_GT(few, 0U);
     const Bitmap prepared = drawn(engine);
-    EXPECT_GT(gl::Mesh::takeTriangleCount(), 0U);
+    EXPECT_GT(triangles(), few);
     EXPECT_TRUE(std::equal(prepared.data(), prepared.data() + window.size().x * window.size().y,
                            unprepared.data()));
 }
