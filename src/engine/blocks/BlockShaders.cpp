@@ -94,7 +94,8 @@ void main() {
 }
 )";
 
-gl::Program variant(std::string_view name) {
+gl::Program variant(std::string_view name, bool wanted) {
+    if (!wanted) return gl::Program("void main() { gl_Position = vec4(0.0); }", "void main() {}");
     const std::string head =
         fmt::format("#define {}\n#define PLANT_RANGE {:.1f}\n{}", name, plantRange, bakedLight);
     gl::Program program =
@@ -106,8 +107,10 @@ gl::Program variant(std::string_view name) {
 
 }  // namespace
 
-BlockShaders::BlockShaders()
-    : solid(variant("SOLID")), plants(variant("PLANTS")), water(variant("WATER")) {}
+BlockShaders::BlockShaders(const gl::Program BlockShaders::*only)
+    : solid(variant("SOLID", !only || only == &BlockShaders::solid)),
+      plants(variant("PLANTS", !only || only == &BlockShaders::plants)),
+      water(variant("WATER", !only || only == &BlockShaders::water)) {}
 
 void BlockShaders::bind(const std::vector<BlockTexture>& textures) {
     const auto layers = static_cast<int>(textures.size());

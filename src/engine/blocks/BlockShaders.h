@@ -16,7 +16,9 @@ inline constexpr float plantRange = 34;
 /// The programs and textures that all block maps are drawn with. It needs a GL context.
 class BlockShaders {
 public:
-    BlockShaders();
+    /// Given `only`, builds that program alone, as a rehearsal of it needs, and in place of the
+    /// other two programs that draw nothing.
+    explicit BlockShaders(const gl::Program BlockShaders::*only = nullptr);
 
     /// Binds the textures to unit 0, after uploading them if there are new ones.
     void bind(const std::vector<BlockTexture>& textures);

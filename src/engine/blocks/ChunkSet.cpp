@@ -156,7 +156,7 @@ void rehearseBlocks(const RehearsalStage& stage, const gl::Program BlockShaders:
          {std::pair{Column{-1, 2}, &ground}, {Column{0, 2}, &plant}, {Column{1, 2}, &water}}) {
         grid.fill(column, levels, kind);
     }
-    BlockShaders shaders;
+    BlockShaders shaders(program);
     shaders.bind(std::vector<BlockTexture>(1));
     ChunkSet set(grid);
     set.findVisible(stage.view, Mat4(1));
