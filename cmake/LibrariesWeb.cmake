@@ -40,6 +40,7 @@ target_link_options(PkgConfig::GLES INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_
 # The browser build finds its fonts in a list of its own and fetches nothing.
 set(FONT_LIBRARIES)
 set(HTTP_LIBRARIES)
+set(MIXER_LIBRARIES)
 
 find_package(fmt REQUIRED)
 find_package(yaml-cpp REQUIRED)

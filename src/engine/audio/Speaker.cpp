@@ -1,11 +1,12 @@
 #include "audio/Speaker.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
 #include <map>
+
+#include "audio/MixerLibrary.h"
 
 namespace tessaroon {
 namespace {
@@ -17,8 +18,10 @@ constexpr int channelCount = 16;
 constexpr int forever = -1;
 
 struct Release {
-    void operator()(Mix_Music* tune) const { Mix_FreeMusic(tune); }
-    void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
+    const MixerLibrary* mix;
+
+    void operator()(Mix_Music* tune) const { mix->freeMusic(tune); }
+    void operator()(Mix_Chunk* effect) const { mix->freeEffect(effect); }
 };
 
 int mixerVolume(float volume) {
@@ -26,46 +29,51 @@ int mixerVolume(float volume) {
 }
 
 /// A channel that is free or else, so that a new sound is always heard, the one busy for longest.
-int takeChannel() {
+int takeChannel(const MixerLibrary& mix) {
     constexpr int anyGroup = -1;
-    const int free = Mix_GroupAvailable(anyGroup);
-    return free >= 0 ? free : std::max(0, Mix_GroupOldest(anyGroup));
+    const int free = mix.groupAvailable(anyGroup);
+    return free >= 0 ? free : std::max(0, mix.groupOldest(anyGroup));
 }
 
 }  // namespace
 
 struct Speaker::Mixer {
-    std::unique_ptr<Mix_Music, Release> tune;
+    explicit Mixer(const MixerLibrary& library) : mix(library) {}
+
+    const MixerLibrary& mix;
+    std::unique_ptr<Mix_Music, Release> tune{nullptr, {&mix}};
     std::map<std::string, std::unique_ptr<Mix_Chunk, Release>> effects;
     std::array<int, channelCount> effectOn{};
 };
 
 std::unique_ptr<Speaker> Speaker::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferSamples, nullptr, 0) != 0) {
+    const MixerLibrary* mix = mixerLibrary();
+    if (!mix || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (mix->openAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferSamples, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(channelCount);
-    return std::unique_ptr<Speaker>(new Speaker);
+    mix->allocateChannels(channelCount);
+    return std::unique_ptr<Speaker>(new Speaker(*mix));
 }
 
-Speaker::Speaker() : mixer(std::make_unique<Mixer>()) {}
+Speaker::Speaker(const MixerLibrary& mix) : mixer(std::make_unique<Mixer>(mix)) {}
 
 Speaker::~Speaker() {
+    const MixerLibrary& mix = mixer->mix;
     mixer.reset();
-    Mix_CloseAudio();
+    mix.closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool Speaker::playTune(const std::string& file, bool loop, float volume) {
-    mixer->tune.reset(Mix_LoadMUS(file.c_str()));
+    mixer->tune.reset(mixer->mix.loadMusic(file.c_str()));
     setTuneVolume(volume);
-    return mixer->tune && Mix_PlayMusic(mixer->tune.get(), loop ? forever : 0) == 0;
+    return mixer->tune && mixer->mix.playMusic(mixer->tune.get(), loop ? forever : 0) == 0;
 }
 
 void Speaker::setTuneVolume(float volume) {
-    if (mixer->tune) Mix_VolumeMusic(mixerVolume(volume));
+    if (mixer->tune) mixer->mix.musicVolume(mixerVolume(volume));
 }
 
 void Speaker::stopTune() {
@@ -73,25 +81,27 @@ void Speaker::stopTune() {
 }
 
 bool Speaker::playEffect(int number, const std::string& file, bool loop, float volume) {
-    auto& effect = mixer->effects[file];
-    if (!effect) effect.reset(Mix_LoadWAV(file.c_str()));
+    const MixerLibrary& mix = mixer->mix;
+    auto& effect = mixer->effects.try_emplace(file, nullptr, Release{&mix}).first->second;
+    if (!effect) effect.reset(mix.loadEffect(file.c_str()));
     if (!effect) return false;
 
-    const int channel = takeChannel();
+    const int channel = takeChannel(mix);
     mixer->effectOn.at(channel) = number;
-    Mix_Volume(channel, mixerVolume(volume));
-    return Mix_PlayChannel(channel, effect.get(), loop ? forever : 0) >= 0;
+    mix.channelVolume(channel, mixerVolume(volume));
+    return mix.playChannel(channel, effect.get(), loop ? forever : 0) >= 0;
 }
 
 void Speaker::setEffectVolume(int number, float volume) {
     for (int channel = 0; channel < channelCount; ++channel) {
-        if (mixer->effectOn[channel] == number) Mix_Volume(channel, mixerVolume(volume));
+        if (mixer->effectOn[channel] == number)
+            mixer->mix.channelVolume(channel, mixerVolume(volume));
     }
 }
 
 void Speaker::stopEffect(int number) {
     for (int channel = 0; channel < channelCount; ++channel) {
-        if (mixer->effectOn[channel] == number) Mix_HaltChannel(channel);
+        if (mixer->effectOn[channel] == number) mixer->mix.haltChannel(channel);
     }
 }
 

@@ -5,6 +5,8 @@
 
 namespace tessaroon {
 
+struct MixerLibrary;
+
 /// The sound device. It streams one tune from disk and mixes effects, which it keeps in memory,
 /// over it. Each effect is played under a number, by which it is later stopped or turned down.
 /// Volumes run from 0 to 1. Playing returns false when the file cannot be read.
@@ -27,7 +29,7 @@ public:
 private:
     struct Mixer;
 
-    Speaker();
+    explicit Speaker(const MixerLibrary& mix);
 
     std::unique_ptr<Mixer> mixer;
 };
