@@ -3,9 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <glm/ext/vector_int2.hpp>
+#include <limits>
 
 #include "base/Content.h"
+#include "base/Ranges.h"
 #include "blocks/BlockNoise.h"
+#include "render/Gl.h"
 
 namespace tessaroon {
 
@@ -34,7 +38,104 @@ char symbolAt(const Node& recipe, int x, int y) {
                                       choices.size())];
 }
 
+/// The program leaves out texels below half alpha.
+constexpr std::uint8_t shownAlpha = 128;
+/// More would save fewer pixels than they cost triangles.
+constexpr std::size_t outlineCorners = 6;
+
+/// The corners of every texel that shows at some mipmap, in texels of the full-size picture.
+std::vector<glm::ivec2> shownCorners(const BlockTexture& texture) {
+    std::vector<glm::u8vec4> level;
+    for (const BlockTexel& texel : texture) {
+        level.emplace_back(texel[0], texel[1], texel[2], texel[3]);
+    }
+    std::vector<glm::ivec2> corners;
+    for (int side = blockTextureSize, scale = 1;; side /= 2, scale *= 2) {
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (level[y * side + x].a < shownAlpha) continue;
+                for (const glm::ivec2 corner : {glm::ivec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                    corners.push_back((glm::ivec2{x, y} + corner) * scale);
+                }
+            }
+        }
+        if (side == 1) return corners;
+        level = gl::halved(level.data(), {side, side}, {side / 2, side / 2});
+    }
+}
+
+template <class Point>
+auto cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Turns one way all round.
+std::vector<Vec2> convexHull(std::vector<glm::ivec2> points) {
+    const auto before = [](glm::ivec2 a, glm::ivec2 b) {
+        return std::pair{a.x, a.y} < std::pair{b.x, b.y};
+    };
+    ranges::sort(points, before);
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() < 3) return {};
+    std::vector<glm::ivec2> hull;
+    const auto addChain = [&](auto first, auto last) {
+        const std::size_t start = hull.size();
+        for (auto point = first; point != last; ++point) {
+            while (hull.size() >= start + 2 &&
+                   cross(hull.back() - hull[hull.size() - 2], *point - hull.back()) <= 0) {
+                hull.pop_back();
+            }
+            hull.push_back(*point);
+        }
+        hull.pop_back();
+    };
+    addChain(points.begin(), points.end());
+    addChain(points.rbegin(), points.rend());
+    return {hull.begin(), hull.end()};
+}
+
+/// Drops an edge by drawing out the two beside it until they meet, where that adds least, until
+/// few enough corners are left.
+void simplify(std::vector<Vec2>& polygon, float side) {
+    while (polygon.size() > outlineCorners) {
+        const std::size_t count = polygon.size();
+        float leastAdded = std::numeric_limits<float>::infinity();
+        std::size_t dropped = count;
+        Vec2 meeting{};
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 a = polygon[(i + count - 1) % count];
+            const Vec2 b = polygon[i];
+            const Vec2 c = polygon[(i + 1) % count];
+            const Vec2 d = polygon[(i + 2) % count];
+            const float turn = cross(b - a, c - d);
+            if (std::abs(turn) < 1e-6F) continue;
+            const float along = cross(d - a, c - d) / turn;
+            const float back = cross(d - a, b - a) / turn;
+            const Vec2 point = a + (b - a) * along;
+            const bool inside = ranges::all_of(std::array{point.x, point.y}, [&](float value) {
+                return value >= -1e-3F && value <= side + 1e-3F;
+            });
+            const float added = std::abs(cross(point - b, c - b)) / 2;
+            if (along < 1 || back < 1 || !inside || added >= leastAdded) continue;
+            leastAdded = added;
+            dropped = i;
+            meeting = glm::clamp(point, 0.0F, side);
+        }
+        if (dropped == count) return;
+        polygon[dropped] = meeting;
+        polygon.erase(polygon.begin() + static_cast<std::ptrdiff_t>((dropped + 1) % count));
+    }
+}
+
 }  // namespace
+
+std::vector<Vec2> outlineOf(const BlockTexture& texture) {
+    constexpr auto side = static_cast<float>(blockTextureSize);
+    std::vector<Vec2> outline = convexHull(shownCorners(texture));
+    simplify(outline, side);
+    for (Vec2& corner : outline) corner /= side;
+    return outline;
+}
 
 BlockTexel toTexel(Vec4 channels) {
     const auto byte = [](float value) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "base/Color.h"
 
@@ -19,6 +20,11 @@ using BlockTexture = std::array<BlockTexel, std::size_t{blockTextureSize} * bloc
 
 /// Paints a recipe of `rows`, `noise`, `grain` and `colors` in shades of one colour.
 BlockTexture paintBlockTexture(const Node& recipe, Color color, Content& content);
+
+/// A convex polygon of a few corners, in the picture's own terms (x to the right and y down, from 0
+/// to 1), outside which no mipmap of the picture holds a texel of alpha 0.5 or more. Empty where
+/// none does.
+std::vector<Vec2> outlineOf(const BlockTexture& texture);
 
 enum class BlockShape {
     Cube,
@@ -40,6 +46,8 @@ struct BlockKind {
     float shine = 0;      ///< How far it lights its surroundings.
     float mottle = 0;     ///< How much its colour drifts from place to place.
     float height = 1;     ///< Of a plant.
+    /// Of a plant's picture, as outlineOf gives it; none stands for the whole picture.
+    std::vector<Vec2> outline;
 };
 
 }  // namespace tessaroon

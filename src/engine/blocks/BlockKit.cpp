@@ -68,6 +68,7 @@ BlockKind BlockKit::readBlock(const Node& node, const Node& color) {
     kind.fitted = node["fitted"].flagOr(kind.shape == BlockShape::Plant);
     kind.mottle = node["mottle"].numberOr(0);
     kind.height = node["height"].numberOr(1);
+    if (kind.shape == BlockShape::Plant) kind.outline = outlineOf(painted[kind.sideTexture]);
     return kind;
 }
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <glm/ext/vector_int4_sized.hpp>
 #include <glm/ext/vector_uint2_sized.hpp>
-#include <numeric>
 
 #include "base/Ranges.h"
 #include "blocks/BlockShading.h"
@@ -90,8 +89,36 @@ void bake(ChunkMesh& mesh, const Quad& quad, const BlockShading& shading) {
     }
 }
 
-void addVertices(ChunkMesh& mesh, const Quad& quad, const BlockShading& shading) {
-    constexpr std::array<Vec2, 4> shares{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+/// Where on a quad a point of its fitted picture lies, as shares of its sides from corner 0.
+Vec2 shareOf(Vec2 inPicture) {
+    return (Vec2{inPicture.x, 1 - inPicture.y} - 0.01F) / 0.98F;
+}
+
+/// The corners of the part of a quad that is drawn, as shares of its sides. Only a plant leaves out
+/// what its picture never shows.
+std::vector<Vec2> drawnShares(const Quad& quad) {
+    const BlockKind& kind = *quad.face.kind;
+    if (quad.group != Plants) return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    // From the top left, as an outline of the whole picture runs.
+    if (!kind.fitted || kind.outline.empty()) return {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    std::vector<Vec2> shares;
+    for (const Vec2 corner : kind.outline) {
+        shares.push_back(glm::clamp(shareOf(corner), 0.0F, 1.0F));
+    }
+    return shares;
+}
+
+/// What the quad's two triangles make of the values at its corners, which it gives exactly.
+template <class Value>
+Value between(const std::array<Value, 4>& corners, Vec2 share) {
+    const float x = share.x;
+    const float y = share.y;
+    if (x + y <= 1) return corners[0] * (1 - x - y) + corners[1] * x + corners[3] * y;
+    return corners[2] * (x + y - 1) + corners[3] * (1 - x) + corners[1] * (1 - y);
+}
+
+/// Returns the number of vertices added.
+std::size_t addVertices(ChunkMesh& mesh, const Quad& quad, const BlockShading& shading) {
     const BlockFace& face = quad.face;
     const BlockKind& kind = *face.kind;
     const Vec3 normal = face.normal();
@@ -100,15 +127,23 @@ void addVertices(ChunkMesh& mesh, const Quad& quad, const BlockShading& shading)
     const int texture = std::abs(normal.y) > 0.1F ? kind.topTexture : kind.sideTexture;
     const glm::i8vec4 lit =
         Vec4{quad.group == Plants ? axes::up : normal, kind.glows ? 1 : 0} * 127.0F;
-    for (std::size_t i = 0; i < shares.size(); ++i) {
-        const Vec3 corner = face.corners[i];
+    std::array<Vec4, 4> plantLights{};
+    if (quad.group == Plants) {
+        for (std::size_t i = 0; i < plantLights.size(); ++i) {
+            const BakedLight light = shading.at(face, face.corners[i]);
+            plantLights[i] = {light.open, light.sun, light.lamp, light.tone};
+        }
+    }
+    const std::vector<Vec2> shares = drawnShares(quad);
+    for (const Vec2 share : shares) {
+        const Vec3 corner = between(face.corners, share);
         // A fitted picture stops just short of its edges, where it would begin again.
-        const Vec2 uv = kind.fitted ? Vec2{shares[i].x, 1 - shares[i].y} * 0.98F + 0.01F
+        const Vec2 uv = kind.fitted ? Vec2{share.x, 1 - share.y} * 0.98F + 0.01F
                                     : Vec2{glm::dot(corner, across), -glm::dot(corner, up)};
-        const Vec2 texel = Vec2(quad.patchCorner) + 0.5F + shares[i] * Vec2(quad.patchSize - 1);
+        const Vec2 texel = Vec2(quad.patchCorner) + 0.5F + share * Vec2(quad.patchSize - 1);
         const glm::u16vec2 inPicture = texel / Vec2(mesh.lightSize) * 65535.0F + 0.5F;
         const BlockTexel plantLight =
-            quad.group == Plants ? texelOf(shading.at(face, corner)) : BlockTexel{};
+            quad.group == Plants ? toTexel(between(plantLights, share)) : BlockTexel{};
         mesh.vertices.push_back({corner,
                                  {uv, texture},
                                  {inPicture.x, inPicture.y},
@@ -116,41 +151,63 @@ void addVertices(ChunkMesh& mesh, const Quad& quad, const BlockShading& shading)
                                  {lit.x, lit.y, lit.z, lit.w}});
         mesh.layout.bounds.add(corner);
     }
-    mesh.layout.planes.push_back(quad.plane);
+    if (quad.group != Plants) mesh.layout.planes.push_back(quad.plane);
+    return shares.size();
 }
 
-void findRuns(ChunkMesh::Layout& layout, const std::vector<Quad>& sorted) {
-    const auto runOf = [&](int group) {
-        const auto first = ranges::lower_bound(sorted, group, {}, &Quad::group);
-        const auto last = ranges::upper_bound(sorted, group, {}, &Quad::group);
-        return ChunkMesh::Run{static_cast<std::size_t>(first - sorted.begin()),
-                              static_cast<std::size_t>(last - first)};
+/// A quad, or the fan of a plant's outline.
+void addIndices(ChunkMesh& mesh, std::size_t first, std::size_t corners, bool fan) {
+    const auto add = [&](std::size_t corner) {
+        mesh.indices.push_back(static_cast<std::uint32_t>(first + corner));
     };
-    for (int side = 0; side < Slopes; ++side) layout.sides[side] = runOf(side);
-    layout.slopes = runOf(Slopes);
-    layout.fine = runOf(Fine);
-    layout.plants.fill(runOf(Plants));
-    layout.water = runOf(Water);
-}
-
-void addIndices(ChunkMesh& mesh, std::size_t quad) {
-    for (const std::size_t corner : {0, 3, 1, 1, 3, 2}) {
-        mesh.indices.push_back(static_cast<std::uint32_t>(quad * 4 + corner));
+    if (!fan) {
+        for (const std::size_t corner : {0, 3, 1, 1, 3, 2}) add(corner);
+        return;
+    }
+    for (std::size_t corner = 1; corner + 1 < corners; ++corner) {
+        for (const std::size_t each : {std::size_t{0}, corner, corner + 1}) add(each);
     }
 }
 
-/// Lists the plants once more for each way of looking at them.
-void orderPlants(ChunkMesh& mesh, const std::vector<Quad>& quads) {
+/// Where each quad's vertices begin, and how many it has.
+using Placed = std::vector<std::pair<std::size_t, std::size_t>>;
+
+/// Gives the runs of all but the plants, which come in `sorted` after the sides, the slopes and the
+/// fine quads.
+void addRuns(ChunkMesh& mesh, const std::vector<Quad>& sorted, const Placed& placed) {
+    ChunkMesh::Layout& layout = mesh.layout;
+    for (std::size_t quad = 0; quad < sorted.size();) {
+        const int group = sorted[quad].group;
+        ChunkMesh::Run run{mesh.indices.size(), 0};
+        for (; quad < sorted.size() && sorted[quad].group == group; ++quad) {
+            if (group != Plants) addIndices(mesh, placed[quad].first, placed[quad].second, false);
+        }
+        run.count = mesh.indices.size() - run.first;
+        if (group < Slopes) layout.sides[group] = run;
+        if (group == Slopes) layout.slopes = run;
+        if (group == Fine) layout.fine = run;
+        if (group == Water) layout.water = run;
+    }
+}
+
+/// Lists the plants once for each way of looking at them.
+void orderPlants(ChunkMesh& mesh, const std::vector<Quad>& quads, const Placed& placed) {
     const std::array gazes{axes::right, -axes::right, axes::forward, -axes::forward};
+    std::vector<std::size_t> plants;
+    for (std::size_t quad = 0; quad < quads.size(); ++quad) {
+        if (quads[quad].group == Plants) plants.push_back(quad);
+    }
     for (std::size_t way = 0; way < gazes.size(); ++way) {
-        ChunkMesh::Run& run = mesh.layout.plants[way];
-        std::vector<std::size_t> order(run.count);
-        std::iota(order.begin(), order.end(), run.first);
+        std::vector<std::size_t> order = plants;
         ranges::sort(order, {}, [&](std::size_t quad) {
             return glm::dot(quads[quad].face.middle(), gazes[way]);
         });
-        run.first = mesh.indices.size() / 6;
-        for (const std::size_t quad : order) addIndices(mesh, quad);
+        ChunkMesh::Run& run = mesh.layout.plants[way];
+        run.first = mesh.indices.size();
+        for (const std::size_t quad : order) {
+            addIndices(mesh, placed[quad].first, placed[quad].second, true);
+        }
+        run.count = mesh.indices.size() - run.first;
     }
 }
 
@@ -162,11 +219,14 @@ ChunkMesh::Run ChunkMesh::Layout::plantsAlong(Vec3 gaze) const {
 }
 
 ChunkMesh::Run ChunkMesh::Layout::facing(int side, Vec3 eye) const {
-    const float* begin = planes.data() + sides[side].first;
-    const float* end = begin + sides[side].count;
+    // The sides come first, and all are quads.
+    constexpr std::size_t perQuad = 6;
+    const float* begin = planes.data() + sides[side].first / perQuad;
+    const float* end = begin + sides[side].count / perQuad;
     const float eyePlane = side % 2 == 0 ? eye[side / 2] : -eye[side / 2];
     const float* first = std::upper_bound(begin, end, eyePlane, std::greater{});
-    return {static_cast<std::size_t>(first - planes.data()), static_cast<std::size_t>(end - first)};
+    return {static_cast<std::size_t>(first - planes.data()) * perQuad,
+            static_cast<std::size_t>(end - first) * perQuad};
 }
 
 ChunkMesh meshChunk(const BlockGrid& grid, const ColumnArea& area, Vec3 toSun) {
@@ -182,13 +242,14 @@ ChunkMesh meshChunk(const BlockGrid& grid, const ColumnArea& area, Vec3 toSun) {
         return std::pair{quad.group, -quad.plane};
     });
     const BlockShading shading(grid, area, toSun);
+    Placed placed;
     for (const Quad& quad : quads) {
         bake(mesh, quad, shading);
-        addVertices(mesh, quad, shading);
+        const std::size_t first = mesh.vertices.size();
+        placed.emplace_back(first, addVertices(mesh, quad, shading));
     }
-    for (std::size_t quad = 0; quad < quads.size(); ++quad) addIndices(mesh, quad);
-    findRuns(mesh.layout, quads);
-    orderPlants(mesh, quads);
+    addRuns(mesh, quads, placed);
+    orderPlants(mesh, quads, placed);
     return mesh;
 }
 

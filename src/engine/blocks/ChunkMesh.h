@@ -21,7 +21,7 @@ struct ChunkMesh {
         std::array<std::int8_t, 4> normal;  ///< The fourth is set on what glows.
     };
 
-    /// A run of quads that are drawn together.
+    /// A run of triangles that are drawn together, as indices.
     struct Run {
         std::size_t first = 0;
         std::size_t count = 0;
@@ -34,8 +34,9 @@ struct ChunkMesh {
         /// The plants, roughly nearest first.
         Run plantsAlong(Vec3 gaze) const;
 
-        std::array<Run, 6> sides;   ///< Facing +x, -x, +y, -y, +z and -z.
-        std::vector<float> planes;  ///< For each quad, its plane's distance along its normal.
+        std::array<Run, 6> sides;  ///< Facing +x, -x, +y, -y, +z and -z.
+        /// For each quad but the plants, its plane's distance along its normal.
+        std::vector<float> planes;
         Run slopes;
         Run fine;                   ///< Too small to be missed from afar.
         std::array<Run, 4> plants;  ///< All, in order for one who looks along +x, -x, +z and -z.
@@ -43,7 +44,9 @@ struct ChunkMesh {
         Bounds bounds = Bounds::none();
     };
 
-    std::vector<Vertex> vertices;        ///< Four to a quad, in the order of a BlockFace's corners.
+    /// Four to a quad, in the order of a BlockFace's corners; a plant has as many as the outline of
+    /// its picture.
+    std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  ///< Six to a quad. Runs count in these.
     Layout layout;
     glm::ivec2 lightSize{};

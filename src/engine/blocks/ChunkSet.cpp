@@ -42,7 +42,7 @@ ChunkSet::Uploaded::Uploaded(ChunkMesh source)
 void ChunkSet::Uploaded::draw(ChunkMesh::Run run) const {
     if (run.count == 0) return;
     light.bind(1);
-    mesh.draw(run.first * 6, run.count * 6);
+    mesh.draw(run.first, run.count);
 }
 
 ChunkSet::ChunkSet(const BlockGrid& blocks) : grid(blocks) {

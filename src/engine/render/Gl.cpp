@@ -48,23 +48,6 @@ std::size_t keyOf(std::string_view vertex, std::string_view fragment) {
 
 using Texel = glm::u8vec4;
 
-/// Each texel of the smaller picture is the mean of four of the larger.
-std::vector<Texel> halved(const Texel* texels, glm::ivec2 size, glm::ivec2 half) {
-    const auto at = [&](int x, int y) { return glm::ivec4(texels[y * size.x + x]); };
-    std::vector<Texel> result;
-    result.reserve(static_cast<std::size_t>(half.x) * half.y);
-    for (int y = 0; y < half.y; ++y) {
-        for (int x = 0; x < half.x; ++x) {
-            const glm::ivec2 low = glm::ivec2(x, y) * size / half;
-            const glm::ivec2 high = glm::min(low + 1, size - 1);
-            result.emplace_back((at(low.x, low.y) + at(high.x, low.y) + at(low.x, high.y) +
-                                 at(high.x, high.y) + 2) /
-                                4);
-        }
-    }
-    return result;
-}
-
 /// Calls `upload(level, size, texels)` for every mipmap of pictures that lie one after another.
 /// Without a GPU, glGenerateMipmap takes a hundred times as long.
 template <class Upload>
@@ -100,6 +83,22 @@ std::vector<bool> shownSquaresOf(glm::ivec2 size, const Texel* texels, glm::ivec
 }
 
 }  // namespace
+
+std::vector<Texel> halved(const Texel* texels, glm::ivec2 size, glm::ivec2 half) {
+    const auto at = [&](int x, int y) { return glm::ivec4(texels[y * size.x + x]); };
+    std::vector<Texel> result;
+    result.reserve(static_cast<std::size_t>(half.x) * half.y);
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const glm::ivec2 low = glm::ivec2(x, y) * size / half;
+            const glm::ivec2 high = glm::min(low + 1, size - 1);
+            result.emplace_back((at(low.x, low.y) + at(high.x, low.y) + at(low.x, high.y) +
+                                 at(high.x, high.y) + 2) /
+                                4);
+        }
+    }
+    return result;
+}
 
 Texture::Texture(glm::ivec2 size, const void* pixels, Filter filter, GLenum wrap, bool findShown)
     : extent(size) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <glm/ext/vector_int2.hpp>
+#include <glm/ext/vector_uint4_sized.hpp>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -87,6 +88,9 @@ private:
     Name name{glGenTextures, glDeleteTextures};
     int count;
 };
+
+/// Each texel of the smaller picture is the mean of four of the larger, as in every mipmap here.
+std::vector<glm::u8vec4> halved(const glm::u8vec4* texels, glm::ivec2 size, glm::ivec2 half);
 
 /// A block of memory on the GPU.
 class Buffer {

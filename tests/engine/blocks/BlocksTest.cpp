@@ -9,6 +9,7 @@
 #include "blocks/ChunkMesh.h"
 #include "blocks/Landscape.h"
 #include "physics/Physics.h"
+#include "render/Gl.h"
 #include "scene/Schema.h"
 #include "support/EngineTest.h"
 
@@ -33,6 +34,12 @@ blocks:
   water: {color: white, shape: water}
   fence: {color: white, shape: fence}
   weed: {color: red, shape: plant}
+  sprig:
+    color: red
+    shape: plant
+    # Clear above, and a stem of two texels below.
+    rows: [".", ".", ".", ".", ".", ".", ".", ".", ......55., ......55., ......55., ......55.,
+           ......55., ......55., ......55., ......55.]
 structures:
   Hut: [plot -3 -2 6 8, box stone -2 0 0  4 3 5]
   Loop: [put Loop 0 0 0]
@@ -41,6 +48,7 @@ legends:
     legend:
       ".": {top: stone}
       "w": {like: ".", scatter: {weed: 1}}
+      "s": {like: ".", scatter: {sprig: 1}}
       "#": {like: ".", raise: [1, 6], barrier: true}
       "f": {like: ".", fence: fence}
       "~": {like: ".", water: water, depth: 2, barrier: true}
@@ -107,9 +115,9 @@ TEST_F(BlocksTest, OnlySidesThatFaceTheEyeAreOffered) {
     const Landscape land = build("build: [box stone 0 0 0  1 1 1, box stone 4 0 0  1 1 1]");
     const ChunkMesh mesh = meshChunk(land.grid, land.grid.area(), toSun);
     const ChunkMesh::Run east = mesh.layout.facing(0, {3, 0.5, 0.5});
-    ASSERT_EQ(east.count, 1U);
-    EXPECT_EQ(mesh.vertices[east.first * 4].position.x, 1);
-    EXPECT_EQ(mesh.layout.facing(1, {-1, 0.5, 0.5}).count, 2U);
+    ASSERT_EQ(east.count, 6U);
+    EXPECT_EQ(mesh.vertices[mesh.indices[east.first]].position.x, 1);
+    EXPECT_EQ(mesh.layout.facing(1, {-1, 0.5, 0.5}).count, 12U);
     EXPECT_EQ(mesh.layout.facing(2, {3, 0.5, 0.5}).count, 0U);
 }
 
@@ -139,6 +147,69 @@ TEST_F(BlocksTest, GroundUnderAFullLevelOfWaterShowsOnlyItsTop) {
         ++banks;
     }
     EXPECT_GT(banks, 0) << "the banks of the shallows still show through them";
+}
+
+// A plant's clear texels cost as much to leave out as its others cost to draw.
+TEST_F(BlocksTest, APlantIsDrawnOnlyWhereSomeMipmapOfItsPictureShows) {
+    BlockTexture stem{};
+    for (int y = 4; y < blockTextureSize; ++y) stem[y * blockTextureSize + 7] = {0, 0, 0, 255};
+    stem[8 * blockTextureSize + 3] = {0, 0, 0, 128};
+    stem[2 * blockTextureSize + 12] = {0, 0, 0, 127};
+    const std::vector<Vec2> outline = outlineOf(stem);
+    ASSERT_GE(outline.size(), 3U);
+    EXPECT_LE(outline.size(), 6U);
+    float area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i];
+        const Vec2 to = outline[(i + 1) % outline.size()];
+        area += (from.x * to.y - to.x * from.y) / 2;
+    }
+    const auto inside = [&](Vec2 point) {
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 from = outline[i];
+            const Vec2 way = outline[(i + 1) % outline.size()] - from;
+            const float side = way.x * (point.y - from.y) - way.y * (point.x - from.x);
+            if (side * area < -1e-5F) return false;
+        }
+        return true;
+    };
+    std::vector<glm::u8vec4> level;
+    for (const BlockTexel& texel : stem) level.emplace_back(texel[0], texel[1], texel[2], texel[3]);
+    for (int side = blockTextureSize; side >= 1; side /= 2) {
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (level[y * side + x].a < 128) continue;
+                for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                    EXPECT_TRUE(inside((Vec2(x, y) + corner) / static_cast<float>(side)))
+                        << x << ' ' << y << " of " << side;
+                }
+            }
+        }
+        if (side > 1) level = gl::halved(level.data(), {side, side}, {side / 2, side / 2});
+    }
+    EXPECT_FALSE(inside({12.5F / 16, 2.5F / 16})) << "a texel under half alpha never shows";
+    EXPECT_LT(std::abs(area), 0.4F);
+    EXPECT_TRUE(outlineOf(BlockTexture{}).empty());
+
+    // Each corner of the part drawn stands where its texel stands on the whole quad.
+    const Landscape land = build("{use: land, ground: s}");
+    const ChunkMesh mesh = meshChunk(land.grid, land.grid.area(), toSun);
+    const ChunkMesh::Run plants = mesh.layout.plants[0];
+    ASSERT_GT(plants.count, 0U);
+    // The outline of each is a rectangle.
+    for (std::size_t quad = plants.first; quad < plants.first + plants.count; quad += 6) {
+        float ground = INFINITY;
+        float top = -INFINITY;
+        for (std::size_t i = quad; i < quad + 6; ++i) {
+            ground = std::min(ground, mesh.vertices[mesh.indices[i]].position.y);
+            top = std::max(top, mesh.vertices[mesh.indices[i]].position.y);
+        }
+        for (std::size_t i = quad; i < quad + 6; ++i) {
+            const ChunkMesh::Vertex& corner = mesh.vertices[mesh.indices[i]];
+            const float height = (0.99F - corner.texture.y) / 0.98F;
+            EXPECT_NEAR(corner.position.y, ground + height * (top - ground) / 0.5F, 1e-4F);
+        }
+    }
 }
 
 TEST_F(BlocksTest, AWallShadesItsFootAndCastsAShadow) {
