@@ -40,8 +40,9 @@ char symbolAt(const Node& recipe, int x, int y) {
 
 /// The program leaves out texels below half alpha.
 constexpr std::uint8_t shownAlpha = 128;
-/// More would save fewer pixels than they cost triangles.
-constexpr std::size_t outlineCorners = 6;
+/// As many as the whole quad's: more would cut a few more pixels, but the vertices and triangles
+/// that they add cost as much as those pixels do.
+constexpr std::size_t outlineCorners = 4;
 
 /// The corners of every texel that shows at some mipmap, in texels of the full-size picture.
 std::vector<glm::ivec2> shownCorners(const BlockTexture& texture) {
@@ -94,8 +95,26 @@ std::vector<Vec2> convexHull(std::vector<glm::ivec2> points) {
     return {hull.begin(), hull.end()};
 }
 
+std::vector<Vec2> boxAround(const std::vector<Vec2>& polygon) {
+    Vec2 low{std::numeric_limits<float>::infinity()};
+    Vec2 high{-low};
+    for (const Vec2 corner : polygon) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    return {low, {high.x, low.y}, high, {low.x, high.y}};
+}
+
+float areaOf(const std::vector<Vec2>& polygon) {
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        twice += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    }
+    return std::abs(twice) / 2;
+}
+
 /// Drops an edge by drawing out the two beside it until they meet, where that adds least, until
-/// few enough corners are left.
+/// few enough corners are left, or else takes the box around it.
 void simplify(std::vector<Vec2>& polygon, float side) {
     while (polygon.size() > outlineCorners) {
         const std::size_t count = polygon.size();
@@ -121,7 +140,10 @@ void simplify(std::vector<Vec2>& polygon, float side) {
             dropped = i;
             meeting = glm::clamp(point, 0.0F, side);
         }
-        if (dropped == count) return;
+        if (dropped == count) {
+            polygon = boxAround(polygon);
+            return;
+        }
         polygon[dropped] = meeting;
         polygon.erase(polygon.begin() + static_cast<std::ptrdiff_t>((dropped + 1) % count));
     }
@@ -132,7 +154,10 @@ void simplify(std::vector<Vec2>& polygon, float side) {
 std::vector<Vec2> outlineOf(const BlockTexture& texture) {
     constexpr auto side = static_cast<float>(blockTextureSize);
     std::vector<Vec2> outline = convexHull(shownCorners(texture));
+    if (outline.empty()) return outline;
+    const std::vector<Vec2> box = boxAround(outline);
     simplify(outline, side);
+    if (areaOf(box) < areaOf(outline)) outline = box;
     for (Vec2& corner : outline) corner /= side;
     return outline;
 }

@@ -157,7 +157,7 @@ TEST_F(BlocksTest, APlantIsDrawnOnlyWhereSomeMipmapOfItsPictureShows) {
     stem[2 * blockTextureSize + 12] = {0, 0, 0, 127};
     const std::vector<Vec2> outline = outlineOf(stem);
     ASSERT_GE(outline.size(), 3U);
-    EXPECT_LE(outline.size(), 6U);
+    EXPECT_LE(outline.size(), 4U) << "no more vertices than a whole quad";
     float area = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vec2 from = outline[i];
