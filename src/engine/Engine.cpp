@@ -62,8 +62,8 @@ void Engine::resize(glm::ivec2 size, float pointSize) {
 void Engine::draw() {
     auto& display = context.service<Display>();
     context.service<Animation>().pose();
-    context.service<Renderer>().draw(display.screenSize);
-    display.draw();
+    context.service<Renderer>().draw(display.screenSize,
+                                     [&](bool upsideDown) { display.draw(upsideDown); });
 }
 
 void Engine::drawOnly(std::function<bool(std::size_t program)> draws) {

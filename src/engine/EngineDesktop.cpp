@@ -28,6 +28,14 @@ Engine::Rehearsals Engine::rehearsals() {
     const auto display = [](bool inWorld, std::size_t brush) {
         return [=] { Batch::rehearse(inWorld, brush); };
     };
+    // A frame without a world is drawn into a picture of its own kind.
+    const auto flatDisplay = [](std::size_t brush) {
+        return [=] {
+            const gl::FlatPicture picture(glm::ivec2(16));
+            const gl::DrawingInto drawing(picture);
+            Batch::rehearse(false, brush);
+        };
+    };
     // Each of the blocks' kinds and the solid models takes the driver about as long as two of the
     // sky's parts, or half of the display's brushes.
     Rehearsals all{{{blocks(&BlockShaders::plants)},
@@ -44,6 +52,7 @@ Engine::Rehearsals Engine::rehearsals() {
         auto& early = all.early[all.early.size() - 1 - brush % 2];
         (brush + 1 < Batch::brushCount ? early : all.late).push_back(display(false, brush));
         all.late.push_back(display(true, brush));
+        all.late.push_back(flatDisplay(brush));
     }
     for (const Pass pass : {Pass::Solid, Pass::Clear}) {
         all.late.emplace_back([pass] { Shape::rehearse(RehearsalStage(), pass); });

@@ -1,5 +1,7 @@
 #include "render/Gl.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <array>
 #include <functional>
 #include <glm/common.hpp>
@@ -248,11 +250,34 @@ Framebuffer::Framebuffer(glm::ivec2 size) : color(size, nullptr) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
 }
 
-DrawingInto::DrawingInto(const Framebuffer& target) {
+FlatPicture::FlatPicture(glm::ivec2 size) : extent(size) {
+    glBindTexture(GL_TEXTURE_2D, *color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                 nullptr);
+    const DrawingInto bound(*this);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *color, 0);
+}
+
+void FlatPicture::copyToTarget() const {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, *name);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, extent.y, extent.x, 0, 0, 0, extent.x, extent.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+DrawingInto::DrawingInto(const Framebuffer& target)
+    : DrawingInto(target.id(), target.texture().size()) {}
+
+DrawingInto::DrawingInto(const FlatPicture& target) : DrawingInto(target.id(), target.size()) {}
+
+DrawingInto::DrawingInto(GLuint target, glm::ivec2 size) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &earlierTarget);
     glGetIntegerv(GL_VIEWPORT, earlierViewport);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.id());
-    glViewport(0, 0, target.texture().size().x, target.texture().size().y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
 }
 
 DrawingInto::~DrawingInto() {

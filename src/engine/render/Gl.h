@@ -182,15 +182,37 @@ private:
     Name name{glGenFramebuffers, glDeleteFramebuffers};
 };
 
+/// A picture without depth, to draw a frame into that shows no world. Its pixels lie as the
+/// window's own do, blue first and the rows from the top down, so that it is copied onto the window
+/// as a plain block of memory; what is drawn into it the right way up comes out mirrored.
+class FlatPicture {
+public:
+    explicit FlatPicture(glm::ivec2 size);
+
+    glm::ivec2 size() const { return extent; }
+    GLuint id() const { return *name; }
+
+    /// Onto the whole of the framebuffer that is drawn into, the right way up.
+    void copyToTarget() const;
+
+private:
+    glm::ivec2 extent;
+    Name color{glGenTextures, glDeleteTextures};
+    Name name{glGenFramebuffers, glDeleteFramebuffers};
+};
+
 /// While it lives, drawing goes to a framebuffer. Afterwards the earlier target and viewport hold.
 class DrawingInto {
 public:
     explicit DrawingInto(const Framebuffer& target);
+    explicit DrawingInto(const FlatPicture& target);
     DrawingInto(const DrawingInto&) = delete;
     DrawingInto& operator=(const DrawingInto&) = delete;
     ~DrawingInto();
 
 private:
+    DrawingInto(GLuint target, glm::ivec2 size);
+
     GLint earlierTarget = 0;
     GLint earlierViewport[4] = {};
 };

@@ -44,7 +44,7 @@ std::vector<Drawable*> cheapFirst(std::vector<Drawable*> drawables) {
 
 }  // namespace
 
-void Renderer::draw(glm::ivec2 size) {
+void Renderer::draw(glm::ivec2 size, const std::function<void(bool upsideDown)>& over) {
     frameSize = size;
     gl::Mesh::takeTriangleCount();
     for (Camera* camera : cameras) {
@@ -55,11 +55,27 @@ void Renderer::draw(glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
     if (const Handle<Camera> camera = Camera::main(context)) {
         drawCamera(*camera, size);
+    } else if (drawsFlatFramesApart()) {
+        if (!flatPicture || flatPicture->size() != size) {
+            flatPicture.reset();
+            flatPicture.emplace(size);
+        }
+        {
+            const gl::DrawingInto drawing(*flatPicture);
+            beginFlatPicture(colors::black);
+            finishFrame(over, true);
+        }
+        return flatPicture->copyToTarget();
     } else {
         beginFlatPicture(colors::black);
     }
+    finishFrame(over, false);
+}
+
+void Renderer::finishFrame(const std::function<void(bool upsideDown)>& over, bool upsideDown) {
     endPicture();
     trianglesDrawn = gl::Mesh::takeTriangleCount();
+    if (over) over(upsideDown);
 }
 
 void Renderer::capture(const std::string& path) const {

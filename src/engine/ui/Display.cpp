@@ -79,9 +79,10 @@ float Display::scale() const {
     return std::max(std::min(times.x, times.y), legible);
 }
 
-void Display::draw() {
+void Display::draw(bool upsideDown) {
     painter().pointSize = pointSize > 0 ? pointSize : 1;
-    paint(layOutAll(false), glm::ortho(0.0F, screenSize.x, screenSize.y, 0.0F));
+    const float top = upsideDown ? 0 : screenSize.y;
+    paint(layOutAll(false), glm::ortho(0.0F, screenSize.x, top, screenSize.y - top));
     painter().flush(false);
     painter().endFrame();
     context.service<Sprites>().endFrame();

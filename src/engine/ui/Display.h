@@ -67,8 +67,8 @@ public:
     /// screen is so small to the eye that its smallest button or text would be too small to use.
     float scale() const;
 
-    /// Draws the screen's canvases over the frame.
-    void draw();
+    /// Draws the screen's canvases over the frame, whose rows may run from the top down.
+    void draw(bool upsideDown = false);
     void drawInWorld(Canvas& canvas, const Mat4& canvasToClip);
 
     /// What a finger on that pixel works, unless something else is in the way.

@@ -24,9 +24,11 @@ class PaintingTest : protected WithWindow<640, 360>, public EngineTest {
 protected:
     PaintingTest() { context.service<Display>().screenSize = window.size(); }
 
+    /// As the engine draws a frame, which has no world here.
     Bitmap draw() {
-        context.service<Renderer>().draw(window.size());
-        context.service<Display>().draw();
+        Display& display = context.service<Display>();
+        context.service<Renderer>().draw(window.size(),
+                                         [&](bool upsideDown) { display.draw(upsideDown); });
         return Bitmap::ofDrawn(window.size());
     }
 

@@ -1,0 +1,13 @@
+#include "render/Renderer.h"
+
+namespace tessaroon {
+
+// Without a GPU, drawing into a target with no depth buffer costs much less where a polygon covers
+// whole tiles of the picture, as the layers of a flat screen do: the driver then drops all that was
+// drawn under it. The window has one, so a frame without a world is drawn into a picture of its
+// own.
+bool Renderer::drawsFlatFramesApart() {
+    return true;
+}
+
+}  // namespace tessaroon
