@@ -95,7 +95,7 @@ void main() {
 )";
 
 gl::Program variant(std::string_view name, bool wanted) {
-    if (!wanted) return gl::Program("void main() { gl_Position = vec4(0.0); }", "void main() {}");
+    if (!wanted) return {};
     const std::string head =
         fmt::format("#define {}\n#define PLANT_RANGE {:.1f}\n{}", name, plantRange, bakedLight);
     gl::Program program =

@@ -208,6 +208,8 @@ Program::Program(std::string_view vertex, std::string_view fragment)
     if (!linked) failWithLog(*name, glGetProgramInfoLog);
 }
 
+Program::Program() : Program("void main() { gl_Position = vec4(0.0); }", "void main() {}") {}
+
 void Program::use() const {
     glUseProgram(*name);
     programInUse = sources;

@@ -148,6 +148,9 @@ class Program {
 public:
     /// Throws a std::runtime_error with the compiler's words.
     Program(std::string_view vertex, std::string_view fragment);
+    /// One that draws nothing, in place of one that is not needed, such as those that a rehearsal
+    /// of another leaves out.
+    Program();
 
     void use() const;
     GLuint id() const { return *name; }

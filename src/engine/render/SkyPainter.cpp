@@ -136,12 +136,17 @@ std::vector<Vec3> sunTriangles() {
     return corners;
 }
 
+/// Or one that draws nothing, where it is not `wanted`.
+gl::Program skyProgram(std::string_view shader, bool wanted) {
+    return wanted ? worldProgram(skyPrelude + std::string(shader)) : gl::Program();
+}
+
 }  // namespace
 
-SkyPainter::SkyPainter()
-    : domeProgram(worldProgram(skyPrelude + domeShader)),
-      cloudProgram(worldProgram(skyPrelude + cloudShader)),
-      sunProgram(worldProgram(skyPrelude + sunShader)),
+SkyPainter::SkyPainter(std::optional<Part> only)
+    : domeProgram(skyProgram(domeShader, !only || only == Part::Dome)),
+      cloudProgram(skyProgram(cloudShader, !only || only == Part::Clouds)),
+      sunProgram(skyProgram(sunShader, !only || only == Part::Sun)),
       dome(sizeof(Vec3), {{3, GL_FLOAT, 0}}),
       clouds(sizeof(CloudCorner), {{3, GL_FLOAT, offsetof(CloudCorner, middle)},
                                    {3, GL_FLOAT, offsetof(CloudCorner, offset)},
@@ -157,7 +162,7 @@ void SkyPainter::draw(const View& view, const Mood& mood) const {
 }
 
 void SkyPainter::rehearse(const RehearsalStage& stage, Part part) {
-    SkyPainter().draw(part, stage.view, Mood{});
+    SkyPainter(part).draw(part, stage.view, Mood{});
 }
 
 void SkyPainter::draw(Part part, const View& view, const Mood& mood) const {

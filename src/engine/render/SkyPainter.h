@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "render/Gl.h"
 
 namespace tessaroon {
@@ -11,13 +13,15 @@ struct Mood;
 /// Fills what nothing else covers with clouds, the sun and a gradient.
 class SkyPainter {
 public:
-    SkyPainter();
+    /// In the order in which they are drawn.
+    enum class Part { Clouds, Sun, Dome };
+
+    /// Given `only`, builds the program of that part alone, as a rehearsal of it needs.
+    explicit SkyPainter(std::optional<Part> only = std::nullopt);
 
     /// In the solid pass.
     void draw(const View& view, const Mood& mood) const;
 
-    /// In the order in which they are drawn.
-    enum class Part { Clouds, Sun, Dome };
     static void rehearse(const RehearsalStage& stage, Part part);
 
 private:
