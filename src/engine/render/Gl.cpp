@@ -86,6 +86,18 @@ std::vector<bool> shownSquaresOf(glm::ivec2 size, const Texel* texels, glm::ivec
 
 }  // namespace
 
+bool offers(std::string_view extension) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))) ==
+            extension) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Texel> halved(const Texel* texels, glm::ivec2 size, glm::ivec2 half) {
     const auto at = [&](int x, int y) { return glm::ivec4(texels[y * size.x + x]); };
     std::vector<Texel> result;

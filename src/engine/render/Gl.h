@@ -89,6 +89,9 @@ private:
     int count;
 };
 
+/// Whether the driver of the context in use offers the extension.
+bool offers(std::string_view extension);
+
 /// Each texel of the smaller picture is the mean of four of the larger, as in every mipmap here.
 std::vector<glm::u8vec4> halved(const glm::u8vec4* texels, glm::ivec2 size, glm::ivec2 half);
 
