@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "Frame.h"
 #include "Loop.h"
@@ -46,6 +47,9 @@ constexpr Elapsed settlingAfterLoad{1.0};
 
 /// Tells the page what went wrong, in words for the player.
 EM_JS(void, showFault, (const char* message), { Module.showFault(UTF8ToString(message)); });
+
+/// When the browser began the frame being made, in ms; 0 before the first.
+EM_JS(double, frameBegan, (), { return Module.frameBegan(); });
 
 /// The canvas's size in the page's pixels; nothing until the page has laid it out.
 std::optional<glm::dvec2> pageSize() {
@@ -117,15 +121,17 @@ public:
         if (framesBeforeSound > 0 && --framesBeforeSound == 0) {
             context.service<Audio>().openDevice();
         }
-        fit(changingScene(context.scene()) ? 0 : Elapsed(Timer::now() - last).count());
+        const double began = frameBegan();
+        const double sinceLast = (began - std::exchange(lastBegan, began)) / 1000;
+        fit(changingScene(context.scene()) ? 0 : sinceLast);
         playFrame(game, *window, trace, last);
         return true;
     }
 
 private:
-    /// Sizes the window for a frame that comes `seconds` after the one before. The browser calls
-    /// a frame once the last one has been shown, so the time between them is what a frame costs,
-    /// most of it in drawing, which this thread does not see.
+    /// Sizes the window for a frame that the browser began `seconds` after the one before. It
+    /// begins a frame once the last one has been shown, so the time between them is what a frame
+    /// costs, most of it in drawing, which this thread does not see.
     void fit(double seconds) {
         const auto page = pageSize();
         if (!page) return;
@@ -153,6 +159,7 @@ private:
     std::optional<Window> window;  // Outlives the game, but opens only once that has started.
     Game game;
     Timer::time_point last;
+    double lastBegan = 0;  // ms, as frameBegan
     Sharpness sharpness;
     int framesBeforeSound = 30;
     int loadsSeen = 0;

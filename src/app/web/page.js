@@ -17,6 +17,16 @@
         if (name !== 'save') options.push('--' + name, value);
     }
 
+    // Each frame is timed by when the browser began it, which it gives every callback of the
+    // frame alike, not by when the game's turn in it came: that comes later or sooner as the page
+    // is busy, and would make a frame shown a refresh late look like two that were on time.
+    let frameBegan = 0;
+    const nextFrame = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = callback => nextFrame(now => {
+        frameBegan = now;
+        callback(now);
+    });
+
     let holdsSave = false;
     let releaseSave = () => {};
 
@@ -139,6 +149,7 @@
         canvas,
         arguments: options,
         showFault,
+        frameBegan: () => frameBegan,
         preRun: [() => {
             FS.mkdir(saveFolder);
             FS.mount(IDBFS, {}, saveFolder);
