@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/ext/vector_int4_sized.hpp>
 #include <glm/ext/vector_uint2_sized.hpp>
+#include <limits>
 
 #include "base/Ranges.h"
 #include "blocks/BlockShading.h"
@@ -17,7 +18,8 @@ constexpr int lightWidth = 64;
 constexpr float lightsPerBlock = 2;
 constexpr float fineArea = 0.45F;
 
-/// The first six are the sides.
+/// The first six are the sides. A chunk's quads lie in this order, by which the solid ones are
+/// drawn as one run.
 enum Group { Slopes = 6, Fine, Plants, Water };
 
 struct Quad {
@@ -151,7 +153,6 @@ std::size_t addVertices(ChunkMesh& mesh, const Quad& quad, const BlockShading& s
                                  {lit.x, lit.y, lit.z, lit.w}});
         mesh.layout.bounds.add(corner);
     }
-    if (quad.group != Plants) mesh.layout.planes.push_back(quad.plane);
     return shares.size();
 }
 
@@ -218,15 +219,19 @@ ChunkMesh::Run ChunkMesh::Layout::plantsAlong(Vec3 gaze) const {
     return plants[gaze.z > 0 ? 2 : 3];
 }
 
-ChunkMesh::Run ChunkMesh::Layout::facing(int side, Vec3 eye) const {
-    // The sides come first, and all are quads.
-    constexpr std::size_t perQuad = 6;
-    const float* begin = planes.data() + sides[side].first / perQuad;
-    const float* end = begin + sides[side].count / perQuad;
-    const float eyePlane = side % 2 == 0 ? eye[side / 2] : -eye[side / 2];
-    const float* first = std::upper_bound(begin, end, eyePlane, std::greater{});
-    return {static_cast<std::size_t>(first - planes.data()) * perQuad,
-            static_cast<std::size_t>(end - first) * perQuad};
+ChunkMesh::Run ChunkMesh::Layout::solid(bool withFine) const {
+    // The runs lie one after the other, but an empty one does not tell where.
+    std::size_t first = std::numeric_limits<std::size_t>::max();
+    std::size_t end = 0;
+    const auto cover = [&](const Run& run) {
+        if (run.count == 0) return;
+        first = std::min(first, run.first);
+        end = std::max(end, run.first + run.count);
+    };
+    for (const Run& side : sides) cover(side);
+    cover(slopes);
+    if (withFine) cover(fine);
+    return first < end ? Run{first, end - first} : Run{};
 }
 
 ChunkMesh meshChunk(const BlockGrid& grid, const ColumnArea& area, Vec3 toSun) {

@@ -27,16 +27,16 @@ struct ChunkMesh {
         std::size_t count = 0;
     };
 
-    /// Where each run's quads are, so that those facing away need not be drawn at all.
+    /// Where each run's quads are.
     struct Layout {
-        /// The part of a side's run that faces the eye, nearest first.
-        Run facing(int side, Vec3 eye) const;
+        /// Every side, the slopes and, if wanted, the fine quads, which lie in that order one after
+        /// the other: all that the solid program draws, in one draw, since a draw costs more than
+        /// the GPU's work on the faces that face away, which it culls.
+        Run solid(bool withFine) const;
         /// The plants, roughly nearest first.
         Run plantsAlong(Vec3 gaze) const;
 
         std::array<Run, 6> sides;  ///< Facing +x, -x, +y, -y, +z and -z.
-        /// For each quad but the plants, its plane's distance along its normal.
-        std::vector<float> planes;
         Run slopes;
         Run fine;                   ///< Too small to be missed from afar.
         std::array<Run, 4> plants;  ///< All, in order for one who looks along +x, -x, +z and -z.

@@ -34,7 +34,7 @@ ChunkSet::Uploaded::Uploaded(ChunkMesh source)
             {4, GL_UNSIGNED_BYTE, offsetof(ChunkMesh::Vertex, plantLight), true},
             {4, GL_BYTE, offsetof(ChunkMesh::Vertex, normal), true}}),
       light(source.lightSize, source.light.data()),
-      layout(std::move(source.layout)) {
+      layout(source.layout) {
     mesh.setVertices(source.vertices);
     mesh.setIndices(source.indices);
 }
@@ -123,7 +123,6 @@ void ChunkSet::drawPlants(Vec3 gaze, float from, float to) const {
 }
 
 void ChunkSet::drawSolid(const View& view, const Mat4& toWorld, const BlockShaders& shaders) {
-    const Vec3 eye = glm::inverse(toWorld) * Vec4{view.eye, 1};
     const Vec3 gaze = glm::inverse(toWorld) * Vec4{view.rotation * axes::forward, 0};
     findVisible(view, toWorld);
     use(shaders.plants, toWorld);
@@ -131,9 +130,7 @@ void ChunkSet::drawSolid(const View& view, const Mat4& toWorld, const BlockShade
     use(shaders.solid, toWorld);
     for (const Chunk* chunk : visible) {
         const Uploaded& part = *chunk->uploaded;
-        part.draw(part.layout.slopes);
-        if (chunk->distance < fineRange) part.draw(part.layout.fine);
-        for (const int side : {0, 1, 4, 5, 3, 2}) part.draw(part.layout.facing(side, eye));
+        part.draw(part.layout.solid(chunk->distance < fineRange));
     }
     use(shaders.plants, toWorld);
     drawPlants(gaze, nearPlants, plantRange);

@@ -111,14 +111,28 @@ TEST_F(BlocksTest, HiddenFacesAreDroppedAndTheRestMerged) {
     EXPECT_EQ(visibleFaces(land.grid, {{0, 0}, {4, 3}}).size(), 5U);
 }
 
-TEST_F(BlocksTest, OnlySidesThatFaceTheEyeAreOffered) {
-    const Landscape land = build("build: [box stone 0 0 0  1 1 1, box stone 4 0 0  1 1 1]");
-    const ChunkMesh mesh = meshChunk(land.grid, land.grid.area(), toSun);
-    const ChunkMesh::Run east = mesh.layout.facing(0, {3, 0.5, 0.5});
-    ASSERT_EQ(east.count, 6U);
-    EXPECT_EQ(mesh.vertices[mesh.indices[east.first]].position.x, 1);
-    EXPECT_EQ(mesh.layout.facing(1, {-1, 0.5, 0.5}).count, 12U);
-    EXPECT_EQ(mesh.layout.facing(2, {3, 0.5, 0.5}).count, 0U);
+TEST_F(BlocksTest, TheSolidRunHoldsEverySideAndSlopeButNoPlantNorWater) {
+    const Landscape land = build("{use: land, outside: '.', ground: \"ww~~\\n#ff-\"}");
+    const ChunkMesh::Layout layout = meshChunk(land.grid, land.grid.area(), toSun).layout;
+    ASSERT_GT(layout.plants[0].count, 0U);
+    ASSERT_GT(layout.water.count, 0U);
+    ASSERT_GT(layout.fine.count, 0U);
+    using Run = ChunkMesh::Run;
+    const auto within = [](Run part, Run whole) {
+        return part.first >= whole.first && part.first + part.count <= whole.first + whole.count;
+    };
+    const auto apart = [](Run a, Run b) {
+        return a.count == 0 || b.count == 0 || a.first + a.count <= b.first ||
+               b.first + b.count <= a.first;
+    };
+    for (const bool withFine : {false, true}) {
+        const Run solid = layout.solid(withFine);
+        for (const Run side : layout.sides) EXPECT_TRUE(within(side, solid));
+        EXPECT_TRUE(within(layout.slopes, solid));
+        EXPECT_TRUE(withFine ? within(layout.fine, solid) : apart(layout.fine, solid));
+        EXPECT_TRUE(apart(layout.plants[0], solid));
+        EXPECT_TRUE(apart(layout.water, solid));
+    }
 }
 
 // A picture with a side of a power of two would need programs of its own, built in mid-play.
