@@ -193,8 +193,11 @@ async function turnHeaviest(tab, cdp) {
     if (!start.eye || !control(start, 'look')) return null;
     const first = yawOf(start.eye.forward);
     await tab.evaluate(() => Module._fixSharpness(Module.canvas.width / Module.canvas.clientWidth));
+    // Holding the pixels may give the canvas a pixel more or less, which stalls a frame or two;
+    // and the starting way is weighed last, after the others.
+    await tab.waitForTimeout(500);
     const ways = [];
-    for (let step = 0; step < headings; ++step) {
+    for (let step = 1; step <= headings; ++step) {
         const turned = step * 360 / headings;
         if (!await face(tab, cdp, first + turned)) break;
         await tab.waitForTimeout(300);
@@ -204,11 +207,11 @@ async function turnHeaviest(tab, cdp) {
         const facing = yawOf((await screen(tab)).eye.forward) - first;
         ways.push({turned, cost, facing: facing - 360 * Math.round(facing / 360)});
     }
-    const heaviest = ways.reduce((a, b) => (b.cost > a.cost ? b : a), {turned: 0, cost: -1});
+    const heaviest = ways.reduce((a, b) => (b.cost > a.cost ? b : a), {turned: 360, cost: -1});
     await face(tab, cdp, first + heaviest.turned);
     await tab.evaluate(() => Module._fixSharpness(0));
     console.log(`  ways weighed: ${ways.map(w => `${w.facing.toFixed(0)}° ${w.cost.toFixed(0)} ms`).join(', ')}`);
-    return heaviest.turned;
+    return heaviest.turned % 360;
 }
 
 (async () => {
