@@ -122,11 +122,14 @@ describe('the web build, from the consent to the rival beaten by touch', () => {
     it('takes the consent and a name typed on the keyboard', async () => {
         await page.goto(harness.address + '?seed=3');
         // The first touch also asks the browser for the full screen, and on a busy machine a tap
-        // that comes with it was once seen not to take. A player taps again, and so does this.
+        // that comes with it was once seen not to take. A player taps again if the consent is
+        // still there, and so does this; on a busier one the name field comes late instead.
         const named = s => (s.texts || []).includes('Type your name');
+        const consent = s => (s.buttons || []).some(b => b.label === 'Yes, I agree');
         for (let taps = 0; taps < 2; ++taps) {
+            if (named(await until('the consent or the name field', s => consent(s) || named(s), 60))) break;
             await tap('Yes, I agree');
-            if (await until('name field', named, 15).then(() => true, () => false)) break;
+            await until('name field', named, 15).catch(() => {});
         }
         await until('name field', named);
         await page.touchscreen.tap(915 / 2, 412 / 2);
