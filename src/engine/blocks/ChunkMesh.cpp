@@ -4,7 +4,6 @@
 #include <functional>
 #include <glm/ext/vector_int4_sized.hpp>
 #include <glm/ext/vector_uint2_sized.hpp>
-#include <limits>
 
 #include "base/Ranges.h"
 #include "blocks/BlockShading.h"
@@ -174,11 +173,11 @@ void addIndices(ChunkMesh& mesh, std::size_t first, std::size_t corners, bool fa
 using Placed = std::vector<std::pair<std::size_t, std::size_t>>;
 
 /// Gives the runs of all but the plants, which come in `sorted` after the sides, the slopes and the
-/// fine quads.
+/// fine quads. An empty run lies where its group's quads would.
 void addRuns(ChunkMesh& mesh, const std::vector<Quad>& sorted, const Placed& placed) {
     ChunkMesh::Layout& layout = mesh.layout;
-    for (std::size_t quad = 0; quad < sorted.size();) {
-        const int group = sorted[quad].group;
+    std::size_t quad = 0;
+    for (int group = 0; group <= Water; ++group) {
         ChunkMesh::Run run{mesh.indices.size(), 0};
         for (; quad < sorted.size() && sorted[quad].group == group; ++quad) {
             if (group != Plants) addIndices(mesh, placed[quad].first, placed[quad].second, false);
@@ -220,18 +219,8 @@ ChunkMesh::Run ChunkMesh::Layout::plantsAlong(Vec3 gaze) const {
 }
 
 ChunkMesh::Run ChunkMesh::Layout::solid(bool withFine) const {
-    // The runs lie one after the other, but an empty one does not tell where.
-    std::size_t first = std::numeric_limits<std::size_t>::max();
-    std::size_t end = 0;
-    const auto cover = [&](const Run& run) {
-        if (run.count == 0) return;
-        first = std::min(first, run.first);
-        end = std::max(end, run.first + run.count);
-    };
-    for (const Run& side : sides) cover(side);
-    cover(slopes);
-    if (withFine) cover(fine);
-    return first < end ? Run{first, end - first} : Run{};
+    const Run& last = withFine ? fine : slopes;
+    return {sides[0].first, last.first + last.count - sides[0].first};
 }
 
 ChunkMesh meshChunk(const BlockGrid& grid, const ColumnArea& area, Vec3 toSun) {
