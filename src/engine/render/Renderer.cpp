@@ -56,10 +56,7 @@ void Renderer::draw(glm::ivec2 size, const std::function<void(bool upsideDown)>&
     if (const Handle<Camera> camera = Camera::main(context)) {
         drawCamera(*camera, size);
     } else if (drawsFlatFramesApart()) {
-        if (!flatPicture || flatPicture->size() != size) {
-            flatPicture.reset();
-            flatPicture.emplace(size);
-        }
+        if (!flatPicture || flatPicture->size() != size) flatPicture.emplace(size);
         {
             const gl::DrawingInto drawing(*flatPicture);
             beginFlatPicture(colors::black);
