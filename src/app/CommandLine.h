@@ -20,6 +20,8 @@ inline void declareOptions(CLI::App& app, Options& options) {
     app.add_option("--content", options.game.contentFolder, "Folder of the game's content")
         ->type_name("DIR");
     app.add_option("--seed", options.game.seed, "Seed of the game's chance")->type_name("N");
+    app.add_flag("--play-on-without-missing-changes", options.game.withoutMissingChanges,
+                 "Play on with a save whose latest changes are lost, instead of refusing it");
     app.add_option("--language", options.game.language, "en, es, pt, ko, ja, zh, th, ru, vi, ...")
         ->type_name("CODE");
     const auto readSize = [&size = options.size](const std::string& text) {

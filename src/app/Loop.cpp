@@ -3,6 +3,7 @@
 #include <SDL_messagebox.h>
 #include <fmt/core.h>
 
+#include <array>
 #include <future>
 #include <iostream>
 #include <optional>
@@ -51,10 +52,8 @@ std::string saveBeforeClosing(Game& game, Window& window) {
     return services.unsaved();
 }
 
-}  // namespace
-
-void tellInAWindow(const std::string& title, const std::string& message) {
-    // Message boxes do not wrap their lines.
+/// Message boxes do not wrap their lines.
+std::string wrapped(const std::string& message) {
     constexpr std::size_t width = 72;
     std::string lines;
     std::size_t lineStart = 0;
@@ -67,7 +66,30 @@ void tellInAWindow(const std::string& title, const std::string& message) {
         lines.append(message, at, end + 1 - at);
         at = end + 1;
     }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr);
+    return lines;
+}
+
+}  // namespace
+
+void tellInAWindow(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(message).c_str(),
+                             nullptr);
+}
+
+bool askInAWindow(const std::string& title, const std::string& message, const std::string& yes) {
+    enum Answer { No, Yes };
+    const std::array buttons{
+        SDL_MessageBoxButtonData{
+            SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, No,
+            "Quit"},
+        SDL_MessageBoxButtonData{0, Yes, yes.c_str()},
+    };
+    const std::string lines = wrapped(message);
+    const SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_WARNING, nullptr,        title.c_str(), lines.c_str(),
+        buttons.size(),         buttons.data(), nullptr};
+    int answer = No;
+    return SDL_ShowMessageBox(&box, &answer) == 0 && answer == Yes;
 }
 
 int playInWindow(const Options& options, const std::string& scene, const std::string& traceFile) {

@@ -14,4 +14,8 @@ int playInWindow(const Options& options, const std::string& scene, const std::st
 /// display it does nothing.
 void tellInAWindow(const std::string& title, const std::string& message);
 
+/// Asks in a window of its own whether to do what `yes` says, and answers whether the player chose
+/// it. Without a display the answer is no.
+bool askInAWindow(const std::string& title, const std::string& message, const std::string& yes);
+
 }  // namespace tessaroon

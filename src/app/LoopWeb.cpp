@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <fmt/core.h>
 #include <glm/ext/vector_double2.hpp>
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,9 @@ constexpr Elapsed settlingAfterLoad{1.0};
 
 /// Tells the page what went wrong, in words for the player.
 EM_JS(void, showFault, (const char* message), { Module.showFault(UTF8ToString(message)); });
+
+/// Asks the player in the browser's own dialog, which waits for the answer.
+EM_JS(bool, confirmInPage, (const char* question), { return confirm(UTF8ToString(question)); });
 
 /// When the browser began the frame being made, in ms; 0 before the first.
 EM_JS(double, frameBegan, (), { return Module.frameBegan(); });
@@ -283,6 +287,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* describeScreen() {
 
 void tellInAWindow(const std::string& /*title*/, const std::string& message) {
     showFault(message.c_str());
+}
+
+bool askInAWindow(const std::string& /*title*/, const std::string& message,
+                  const std::string& yes) {
+    if (confirmInPage(fmt::format("{}\n\nOK: {}.", message, yes).c_str())) return true;
+    showFault(message.c_str());
+    return false;
 }
 
 // The browser runs the frames after this has returned; its answer is only that the game began.

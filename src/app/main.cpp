@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "Loop.h"
+#include "stores/SaveFile.h"
 
 int main(int argc, char** argv) {
     using namespace tessaroon;
@@ -19,7 +20,16 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     return runProgram(app, argc, argv, [&] {
         try {
-            return playInWindow(options, scene, traceFile);
+            try {
+                return playInWindow(options, scene, traceFile);
+            } catch (const MissingChanges& missing) {
+                std::cerr << missing.what()
+                          << "\nTo play on without them, start the game with "
+                             "--play-on-without-missing-changes.\n";
+                if (!askInAWindow("Tessaroon", missing.what(), "Play on without them")) return 1;
+                options.game.withoutMissingChanges = true;
+                return playInWindow(options, scene, traceFile);
+            }
         } catch (const std::exception& error) {
             // Started from a desktop, the player would not see standard error.
             std::cerr << error.what() << '\n';

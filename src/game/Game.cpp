@@ -26,8 +26,12 @@ namespace tessaroon {
 
 Game::Game(const GameOptions& options)
     : shared(options.contentFolder, options.seed),
-      platform(shared.provide(std::make_shared<Services>(
-          ServiceOptions{options.saveFolder, options.language, options.launchBrowser}))),
+      platform(shared.provide(std::make_shared<Services>(ServiceOptions{
+          .saveFolder = options.saveFolder,
+          .language = options.language,
+          .launchBrowser = options.launchBrowser,
+          .missingChanges = options.withoutMissingChanges ? SaveFile::Missing::PlayOn
+                                                          : SaveFile::Missing::Refuse}))),
       frames(shared) {
     registerComponents(shared.registry());
     shared.service<Display>().chineseForms = platform.language == Language::Chinese;

@@ -15,6 +15,8 @@ struct GameOptions {
     std::string language;    ///< A code such as "ko"; empty for the system's.
     std::uint64_t seed = 0;
     bool launchBrowser = false;  ///< Otherwise web addresses are only recorded.
+    /// Plays on with a save whose latest changes are lost, instead of refusing it.
+    bool withoutMissingChanges = false;
 };
 
 /// One run of the game: the engine, the services and the game's components on one context.

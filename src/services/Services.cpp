@@ -9,7 +9,7 @@ namespace tessaroon {
 Services::Services(const ServiceOptions& options)
     : folder(options.saveFolder),
       settings(Settings::load(folder.path() / "settings.yaml")),
-      saved(folder, settings),
+      saved(folder, settings, options.missingChanges),
       wallet(saved.wallet),
       dailyRewards(saved.plain, wallet, options.calendar),
       remoteSettings(settings.remoteSettingsAddress, {{"Vursion", settings.vursion}}),

@@ -21,6 +21,7 @@ struct ServiceOptions {
     std::string language;              ///< A code such as "es"; empty for the device's.
     bool launchBrowser = false;        ///< Otherwise web addresses are only recorded.
     Calendar calendar = deviceDate;
+    SaveFile::Missing missingChanges = SaveFile::Missing::Refuse;
 };
 
 /// Everything that the game needs of the device apart from the engine.

@@ -63,9 +63,9 @@ bool couldFollow(const SaveFile::Rows& before, const SaveFile::Rows& after) {
 
 }  // namespace
 
-SaveFile::SaveFile(SaveFolder& saveFolder)
+SaveFile::SaveFile(SaveFolder& saveFolder, Missing missing)
     : folder(saveFolder), file(folder.path() / "save.db"), log(Database::logOf(file)) {
-    read();
+    read(missing);
 }
 
 SaveFile::~SaveFile() {
@@ -78,7 +78,7 @@ SaveFile::~SaveFile() {
     if (writer && !untouched()) writer->closeAsIs();
 }
 
-void SaveFile::read() {
+void SaveFile::read(Missing missing) {
     std::string image;
     std::string logged;
     try {
@@ -143,12 +143,15 @@ void SaveFile::read() {
         failAsUnfitting("comes from another save, or from an older copy of this one");
     }
     if (stamp != Database::Stamp{} && !keeps(commitsIn(rows), stamp.version)) {
-        throw SaveError(fmt::format(
-            "{}: this log of the latest changes to the save is missing or damaged, and {} lacks "
-            "them without it. No file has been changed. Put the log back as it was, or restore the "
-            "save's whole folder from a backup; without one, move the folder away to start a new "
-            "game.",
-            log.string(), file.string()));
+        if (missing == Missing::Refuse) {
+            throw MissingChanges(fmt::format(
+                "{}: this log of the latest changes to the save is missing or damaged, and {} "
+                "lacks them without it. No file has been changed. Put the log back as it was, or "
+                "restore the save's whole folder from a backup. Without either, the game can play "
+                "on with what {} holds, and the missing changes are then lost for good.",
+                log.string(), file.string(), file.string()));
+        }
+        rewriteDue = true;
     }
     contents = std::move(rows);
     sum = 0;
@@ -198,8 +201,8 @@ void SaveFile::commit() {
             if (unwritten.empty() && copying.wait_for(0s) != std::future_status::ready) return;
             finishCopy();
         }
-        if (unwritten.empty() && !copyDue) return;
-        if (!onDisk || !untouched()) {
+        if (unwritten.empty() && !copyDue && !rewriteDue) return;
+        if (!onDisk || rewriteDue || !untouched()) {
             writeWhole();
         } else {
             if (!writer) writer = Database::forWriting(file);
@@ -277,7 +280,8 @@ void SaveFile::writeWhole() {
     onDisk = true;
     unwritten.clear();
     copyDue = false;
-    if (replacing) ++rewritten;
+    if (replacing && !rewriteDue) ++rewritten;
+    rewriteDue = false;
 }
 
 void SaveFile::writeChanges(Database& database) {

@@ -15,6 +15,13 @@
 
 namespace tessaroon {
 
+/// The save's file tells of changes that neither it nor its log holds. The player may play on
+/// without them.
+class MissingChanges : public SaveError {
+public:
+    using SaveError::SaveError;
+};
+
 /// The rows of the save, on the disk and in memory. A checksum over all of them is written with
 /// every transaction, because SQLite does not notice damage to the data itself.
 ///
@@ -25,15 +32,23 @@ namespace tessaroon {
 ///
 /// The file's header tells the number of the latest commit. It is written straight into the file
 /// once the log holds the commit, and is on the disk before the log is, so that a start without
-/// the log that held it is refused instead of going back to an older save.
+/// the log that held it is refused instead of going back to an older save, unless the player
+/// chooses to play on without what is missing.
 class SaveFile {
 public:
     using Key = std::pair<std::string, std::string>;  ///< The store, and the name within it.
     using Rows = std::map<Key, std::string>;
 
+    /// What to do with a file that tells of commits that neither it nor its log holds, as after a
+    /// power cut between the syncs of the two, or when the log is lost.
+    enum class Missing {
+        Refuse,  ///< Throw a MissingChanges.
+        PlayOn,  ///< Read what there is, and write the whole save anew at the first commit.
+    };
+
     /// Reads the save if there is one, and throws a SaveError if it is damaged or another copy of
     /// the game has it. Writes nothing.
-    explicit SaveFile(SaveFolder& saveFolder);
+    explicit SaveFile(SaveFolder& saveFolder, Missing missing = Missing::Refuse);
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
     ~SaveFile();
@@ -62,7 +77,7 @@ public:
 private:
     struct Reading;
 
-    void read();
+    void read(Missing missing);
     Rows load(const std::string& image, std::string& fault) const;
     void writeWhole();
     void startCopy();
@@ -78,6 +93,8 @@ private:
     Rows contents;
     std::uint64_t sum = 0;  ///< Of the checksums of all rows.
     std::set<Key> unwritten;
+    /// The first commit writes the whole save, so that the file promises only what it holds.
+    bool rewriteDue = false;
     bool copyDue = false;  ///< The log holds a commit that is not yet in the file.
     std::optional<Database> writer;
     std::future<void> copying;

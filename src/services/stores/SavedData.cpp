@@ -36,8 +36,8 @@ std::optional<std::pair<std::string, std::string>> splitEntry(std::string_view e
 
 }  // namespace
 
-SavedData::SavedData(SaveFolder& folder, const Settings& settings)
-    : file(folder), cipher(settings.password, settings.salt) {
+SavedData::SavedData(SaveFolder& folder, const Settings& settings, SaveFile::Missing missing)
+    : file(folder, missing), cipher(settings.password, settings.salt) {
     if (!file.exists()) {
         file.put(passwordCheck(), cipher.seal(""));
         return;

@@ -20,7 +20,8 @@ public:
     Store wallet;
 
     /// Throws a SaveError if the save is damaged or was made with another password or salt.
-    SavedData(SaveFolder& folder, const Settings& settings);
+    SavedData(SaveFolder& folder, const Settings& settings,
+              SaveFile::Missing missing = SaveFile::Missing::Refuse);
 
     /// The store called "plain", "secure" or "wallet", or null.
     Store* named(std::string_view name);

@@ -111,6 +111,29 @@ TEST_F(Damage, ToAnyFileOfTheSaveIsHarmlessOrRefusedWithTheFileNamed) {
     }
 }
 
+TEST_F(Damage, PlaysOnWithoutMissingChangesOnlyWhenAskedAndThenStartsAsUsual) {
+    const Files killed = killedInACommit(3);
+    Files without = killed;
+    without.erase("save.db-wal");
+    lay(without);
+    EXPECT_THROW(start(), MissingChanges);
+    const ServiceOptions playOn{.saveFolder = root, .missingChanges = SaveFile::Missing::PlayOn};
+    {
+        const Services services(playOn);
+        EXPECT_EQ(services.wallet.amount("gold"), 2);
+        EXPECT_EQ(services.saveRewrites(), 0) << "no notice of files changed by something else";
+    }
+    EXPECT_EQ(outcome(), "2");
+
+    // It covers nothing else that is wrong with the log.
+    Files foreign = killed;
+    foreign["save.db-wal"] = killedInACommit(8).at("save.db-wal");
+    lay(foreign);
+    const Files before = files();
+    EXPECT_THROW(Services{playOn}, SaveError);
+    EXPECT_TRUE(files() == before);
+}
+
 TEST_F(Damage, ALogThatIsMissingOrSwappedIsNeverTakenForTheSave) {
     const Files killed = killedInACommit(3);
     Files without = killed;
