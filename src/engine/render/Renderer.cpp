@@ -54,6 +54,7 @@ void Renderer::draw(glm::ivec2 size, const std::function<void(bool upsideDown)>&
     }
     glViewport(0, 0, size.x, size.y);
     if (const Handle<Camera> camera = Camera::main(context)) {
+        flatPicture.reset();  // Scenes with a world seldom go back to a flat one.
         drawCamera(*camera, size);
     } else if (drawsFlatFramesApart()) {
         if (!flatPicture || flatPicture->size() != size) flatPicture.emplace(size);
