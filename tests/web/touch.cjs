@@ -1,6 +1,7 @@
 // Plays the browser build as a phone held sideways, by touch alone: the consent, the name typed on
 // the phone's keyboard, the first steps in the classroom, the phone turned upright and back; then a
-// reload that must keep the save, and a second tab that must be refused. On each screen it sees,
+// reload that must keep the save, and a second tab that must be refused; and that the picture's
+// sharpness follows the times at which the browser begins its frames. On each screen it sees,
 // every button must be big enough for a finger and every text for an eye. Screenshots are kept in
 // the folder named second.
 'use strict';
@@ -174,6 +175,35 @@ describe('the web build, by touch', () => {
                     shown.buttons.find(b => b.label === panel);
                 await tapIn(close.rect, tab);
             }
+        } finally {
+            await visit.close();
+        }
+    });
+
+    it("draws as finely as the browser's own frame times allow, whatever the game itself sees", async () => {
+        const visit = await harness.browser.newContext(phone);
+        const tab = await visit.newPage();
+        // The page tells of each frame beginning this long after the last.
+        const frameEvery = ms => tab.evaluate(step => {
+            let began = Module.frameBegan();
+            Module.frameBegan = () => (began += step);
+        }, ms);
+        const width = () => tab.evaluate(() => Module.canvas.width);
+        try {
+            await tab.goto(`${address}?seed=3&scene=Menu&save=/sharpness`);
+            await until('menu', s => s.scene === 'Menu', 90, tab);
+            await tab.waitForTimeout(settling);
+            // Frames on time by the browser's clock keep the picture, however late the game's own
+            // turns come beside the other tab's game.
+            await frameEvery(1000 / 60);
+            const kept = await width();
+            for (let look = 0; look < 30; ++look) {
+                await tab.waitForTimeout(100);
+                assert.ok(await width() >= kept, 'the picture went coarser while its frames were on time');
+            }
+            // Frames two refreshes late make it coarser, down to a pixel for each of the page's.
+            await frameEvery(40);
+            await tab.waitForFunction(() => Module.canvas.width <= innerWidth, null, {timeout: 10000});
         } finally {
             await visit.close();
         }
