@@ -46,9 +46,9 @@ const asked = () => page.evaluate(() => ({
     sound: Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state,
 }));
 
-/// Notes the page's requests for the full screen and a locked orientation, and passes them on. Holds
-/// sound to a phone's rule, which Chromium under Playwright does not keep: it starts suspended, and
-/// starts playing only once a touch has ended on the page.
+/// Notes the page's requests for lasting storage, the full screen and a locked orientation, and
+/// passes them on. Holds sound to a phone's rule, which Chromium under Playwright does not keep: it
+/// starts suspended, and starts playing only once a touch has ended on the page.
 function spyOnRequests() {
     const Sound = window.AudioContext;
     window.AudioContext = class extends Sound {
@@ -70,6 +70,7 @@ function spyOnRequests() {
     };
     spy(Element.prototype, 'requestFullscreen', () => 'fullscreen');
     spy(ScreenOrientation.prototype, 'lock', orientation => orientation);
+    spy(StorageManager.prototype, 'persist', () => 'lasting storage');
 }
 
 describe('the web build, by touch', () => {
@@ -96,10 +97,11 @@ describe('the web build, by touch', () => {
 
     it('takes the consent and a name typed on the keyboard', async () => {
         await tap('Yes, I agree');
-        // The first touch starts the sound and asks for the full screen, then for the landscape.
+        // The first touch starts the sound and asks for lasting storage and the full screen, then
+        // for the landscape.
         await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, {timeout: 5000});
-        await page.waitForFunction(() => window.askedOfBrowser.length >= 2, null, {timeout: 5000});
-        assert.deepEqual((await asked()).calls, ['fullscreen', 'landscape']);
+        await page.waitForFunction(() => window.askedOfBrowser.length >= 3, null, {timeout: 5000});
+        assert.deepEqual((await asked()).calls, ['lasting storage', 'fullscreen', 'landscape']);
         await until('name field', s => (s.texts || []).includes('Type your name'));
         await checkSizes();
         // The field is tapped, as a player would, and the phone's keyboard puts the name into the

@@ -98,8 +98,14 @@
         if (!upright.matches && sound() && sound().state !== 'running') sound().resume();
     });
 
-    // The first touch asks for the whole screen and the landscape.
+    // The first touch asks for the whole screen and the landscape, and that the save be kept: a
+    // browser short of room may otherwise clear what a site has stored, without a word.
     function onFirstTouch() {
+        if (holdsSave && navigator.storage && navigator.storage.persist) {
+            navigator.storage.persist()
+                .then(kept => kept || console.warn('The browser may clear the save when it is short of room.'))
+                .catch(() => {});
+        }
         const page = document.documentElement;
         if (page.requestFullscreen && !document.fullscreenElement) {
             page.requestFullscreen({navigationUI: 'hide'})
