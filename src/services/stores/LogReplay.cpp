@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <bit>
 #include <cstdint>
 #include <map>
 
@@ -53,6 +54,11 @@ private:
     }
 };
 
+/// Whether SQLite could have written pages of this size: a power of two from 512 to 65536.
+bool possiblePageSize(std::size_t size) {
+    return size >= 512 && size <= 65536 && std::has_single_bit(size);
+}
+
 /// The page size that a database file's header gives, or 0.
 std::size_t pageSizeOf(std::string_view database) {
     constexpr std::size_t at = 16;
@@ -71,7 +77,7 @@ LogReplay::LogReplay(std::string database, std::string_view log) : image(std::mo
     Checksum sum{.bigEndianWords = (bigEndian(log, 0) & 1U) != 0};
     sum.add(log.substr(0, 24));
     if ((bigEndian(log, 0) & ~1U) != magic || bigEndian(log, 4) != version ||
-        !sum.matches(log, 24)) {
+        !possiblePageSize(pageSize) || !sum.matches(log, 24)) {
         throw LogDamage("its header is wrong");
     }
     if (pageSize != pageSizeOf(image)) {
