@@ -40,6 +40,17 @@ async function checkSizes(tab = page) {
     return shown;
 }
 
+/// Runs `work` on a tab of another visitor's, which shares nothing with the main tab but the
+/// browser, and closes it afterwards.
+async function inAnotherVisit(work) {
+    const visit = await harness.browser.newContext(phone);
+    try {
+        await work(await visit.newPage());
+    } finally {
+        await visit.close();
+    }
+}
+
 /// What the page has asked the browser for, and how the sound stands.
 const asked = () => page.evaluate(() => ({
     calls: window.askedOfBrowser,
@@ -155,61 +166,49 @@ describe('the web build, by touch', () => {
         assert.ok(await time() > held + 0.5, 'the game did not go on once the phone was turned');
     });
 
-    it('makes every button and text big enough on the menu, the island and its panels', async () => {
-        const visit = await harness.browser.newContext(phone);
-        const tab = await visit.newPage();
-        try {
-            await tab.goto(`${address}?seed=3&scene=Menu&save=/menu`);
-            await until('menu', s => s.scene === 'Menu', 90, tab);
-            await checkSizes(tab);
-            await shot('menu', tab);
+    it('makes every button and text big enough on the menu, the island and its panels', () => inAnotherVisit(async tab => {
+        await tab.goto(`${address}?seed=3&scene=Menu&save=/menu`);
+        await until('menu', s => s.scene === 'Menu', 90, tab);
+        await checkSizes(tab);
+        await shot('menu', tab);
 
-            await tab.goto(`${address}?seed=3&scene=Outside&save=/island`);
-            // The welcome covers the island until it is tapped away.
-            const welcome = await until('welcome', s => s.scene === 'Outside' && (s.buttons || []).some(covers), 90, tab);
-            await tapIn(welcome.buttons.find(covers).rect, tab);
-            for (const panel of ['Party', 'Bag', 'Store', 'Pause']) {
-                await tap(panel, tab);
-                const shown = await checkSizes(tab);
-                await shot(`island-${panel.toLowerCase()}`, tab);
-                // A panel closes by its own button, or by the one that opened it.
-                const close = shown.buttons.find(b => /Close|Back|Resume/.test(b.label + b.path)) ||
-                    shown.buttons.find(b => b.label === panel);
-                await tapIn(close.rect, tab);
-            }
-        } finally {
-            await visit.close();
+        await tab.goto(`${address}?seed=3&scene=Outside&save=/island`);
+        // The welcome covers the island until it is tapped away.
+        const welcome = await until('welcome', s => s.scene === 'Outside' && (s.buttons || []).some(covers), 90, tab);
+        await tapIn(welcome.buttons.find(covers).rect, tab);
+        for (const panel of ['Party', 'Bag', 'Store', 'Pause']) {
+            await tap(panel, tab);
+            const shown = await checkSizes(tab);
+            await shot(`island-${panel.toLowerCase()}`, tab);
+            // A panel closes by its own button, or by the one that opened it.
+            const close = shown.buttons.find(b => /Close|Back|Resume/.test(b.label + b.path)) ||
+                shown.buttons.find(b => b.label === panel);
+            await tapIn(close.rect, tab);
         }
-    });
+    }));
 
-    it("draws as finely as the browser's own frame times allow, whatever the game itself sees", async () => {
-        const visit = await harness.browser.newContext(phone);
-        const tab = await visit.newPage();
+    it("draws as finely as the browser's own frame times allow, whatever the game itself sees", () => inAnotherVisit(async tab => {
         // The page tells of each frame beginning this long after the last.
         const frameEvery = ms => tab.evaluate(step => {
             let began = Module.frameBegan();
             Module.frameBegan = () => (began += step);
         }, ms);
         const width = () => tab.evaluate(() => Module.canvas.width);
-        try {
-            await tab.goto(`${address}?seed=3&scene=Menu&save=/sharpness`);
-            await until('menu', s => s.scene === 'Menu', 90, tab);
-            await tab.waitForTimeout(settling);
-            // Frames on time by the browser's clock keep the picture, however late the game's own
-            // turns come beside the other tab's game.
-            await frameEvery(1000 / 60);
-            const kept = await width();
-            for (let look = 0; look < 30; ++look) {
-                await tab.waitForTimeout(100);
-                assert.ok(await width() >= kept, 'the picture went coarser while its frames were on time');
-            }
-            // Frames two refreshes late make it coarser, down to a pixel for each of the page's.
-            await frameEvery(40);
-            await tab.waitForFunction(() => Module.canvas.width <= innerWidth, null, {timeout: 10000});
-        } finally {
-            await visit.close();
+        await tab.goto(`${address}?seed=3&scene=Menu&save=/sharpness`);
+        await until('menu', s => s.scene === 'Menu', 90, tab);
+        await tab.waitForTimeout(settling);
+        // Frames on time by the browser's clock keep the picture, however late the game's own turns
+        // come beside the other tab's game.
+        await frameEvery(1000 / 60);
+        const kept = await width();
+        for (let look = 0; look < 30; ++look) {
+            await tab.waitForTimeout(100);
+            assert.ok(await width() >= kept, 'the picture went coarser while its frames were on time');
         }
-    });
+        // Frames two refreshes late make it coarser, down to a pixel for each of the page's.
+        await frameEvery(40);
+        await tab.waitForFunction(() => Module.canvas.width <= innerWidth, null, {timeout: 10000});
+    }));
 
     it('keeps the save over a reload', async () => {
         await page.waitForTimeout(1500);  // what was written in the last moment is kept by then
