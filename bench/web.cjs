@@ -179,10 +179,11 @@ async function face(tab, cdp, yaw) {
     return true;
 }
 
-// Taps away a welcome, if any, and looks about, level, from where the scene starts, as a player turning on the spot would, and
-// weighs each way by the processor time of its frames, with the picture held to the pixels that
-// it has; leaves the view turned the heaviest way, and the pixels free again. Answers how far that
-// is turned from the starting view, in degrees; nothing where the view cannot be turned.
+// Taps away a welcome, if any, and looks about, level, from where the scene starts, as a player
+// turning on the spot would, and weighs each way by the processor time of its frames, with the
+// picture held to the pixels that it has; leaves the view turned the heaviest way, and the pixels
+// free again. Answers how far that is turned from the starting view, in degrees; nothing where the
+// view cannot be turned.
 async function turnHeaviest(tab, cdp) {
     const welcome = ((await screen(tab)).buttons || []).find(covers);
     if (welcome) {

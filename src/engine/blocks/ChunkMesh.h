@@ -47,7 +47,8 @@ struct ChunkMesh {
     /// Four to a quad, in the order of a BlockFace's corners; a plant has as many as the outline of
     /// its picture.
     std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;  ///< Six to a quad. Runs count in these.
+    /// Six to a quad, and three to each triangle of a plant's outline. Runs count in these.
+    std::vector<std::uint32_t> indices;
     Layout layout;
     glm::ivec2 lightSize{};
     std::vector<BlockTexel> light;  ///< The channels are those of BakedLight.
