@@ -69,11 +69,18 @@ std::string wrapped(const std::string& message) {
     return lines;
 }
 
+/// Says on standard error, which then alone holds the message, that its box could not be shown.
+void tellOfNoWindow() {
+    std::cerr << "The window that tells this could not be shown: " << SDL_GetError() << '\n';
+}
+
 }  // namespace
 
 void tellInAWindow(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(message).c_str(),
-                             nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(message).c_str(),
+                                 nullptr) != 0) {
+        tellOfNoWindow();
+    }
 }
 
 bool askInAWindow(const std::string& title, const std::string& message, const std::string& yes) {
@@ -89,7 +96,9 @@ bool askInAWindow(const std::string& title, const std::string& message, const st
         SDL_MESSAGEBOX_WARNING, nullptr,        title.c_str(), lines.c_str(),
         buttons.size(),         buttons.data(), nullptr};
     int answer = No;
-    return SDL_ShowMessageBox(&box, &answer) == 0 && answer == Yes;
+    if (SDL_ShowMessageBox(&box, &answer) == 0) return answer == Yes;
+    tellOfNoWindow();
+    return false;
 }
 
 int playInWindow(const Options& options, const std::string& scene, const std::string& traceFile) {

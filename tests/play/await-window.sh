@@ -7,7 +7,7 @@ await_window() {
         window=$(xwininfo -root -tree | awk -v title="\"$1\":" 'index($0, title) {print $1; exit}')
         [ -z "$window" ] || return 0
         # shellcheck disable=SC2154 # the script that sources this sets it
-        kill -0 "$game"
+        kill -0 "$game" 2>/dev/null || { echo "the game ended before a window \"$1\" opened"; exit 1; }
         sleep 0.1
     done
     echo "no window \"$1\""

@@ -4,7 +4,8 @@
 # 1 and changes nothing; started to play on, the game writes the save anew, and then starts as usual.
 set -eu
 folder=$(mktemp -d)
-trap 'kill $game 2>/dev/null || true; rm -rf "$folder"' EXIT
+# What the game said is shown should the test fail.
+trap '(($? == 0)) || cat "$folder/errors"; kill $game 2>/dev/null || true; rm -rf "$folder"' EXIT
 play() {
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --save "$folder" "${@:2}" 2>"$folder/errors" &
     game=$!

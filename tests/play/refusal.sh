@@ -7,7 +7,8 @@ printf 'password: a\nsalt: b\n' >"$folder/settings.yaml"
 echo "not a save" >"$folder/save.db"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --save "$folder" 2>"$folder/errors" &
 game=$!
-trap 'kill $game 2>/dev/null || true; rm -rf "$folder"' EXIT
+# What the game said is shown should the test fail.
+trap '(($? == 0)) || cat "$folder/errors"; kill $game 2>/dev/null || true; rm -rf "$folder"' EXIT
 
 source "$(dirname "$0")/await-window.sh"
 await_window Tessaroon 100
