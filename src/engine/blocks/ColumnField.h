@@ -75,8 +75,8 @@ public:
     void limitSlope() {
         const auto lower = [this](Column at, int back) {
             T& value = (*this)[at];
-            value = std::min({value, valueOr({at.x + back, at.z}, value) + 1,
-                              valueOr({at.x, at.z + back}, value) + 1});
+            value = std::min({value, static_cast<T>(valueOr({at.x + back, at.z}, value) + 1),
+                              static_cast<T>(valueOr({at.x, at.z + back}, value) + 1)});
         };
         bounds.each([&](Column at) { lower(at, -1); });
         const Column sum{bounds.low.x + bounds.high.x - 1, bounds.low.z + bounds.high.z - 1};

@@ -11,7 +11,7 @@ namespace tessaroon {
 
 namespace {
 
-constexpr int farAway = 1000;
+constexpr std::int16_t farAway = 1000;
 /// Cliffs and thickets rise in square lumps this wide, which keeps their faces few and large.
 constexpr int lumpSize = 3;
 /// Steps from its edge at which a cliff or a thicket has its full height.
@@ -25,6 +25,10 @@ constexpr int plotReach = 24;
 
 int levelsIn(float height) {
     return static_cast<int>(std::lround(height / levelHeight));
+}
+
+std::int16_t small(int value) {
+    return static_cast<std::int16_t>(value);
 }
 
 /// As ColumnArea::each, but in no order. Only a large area is worth other threads.
@@ -41,17 +45,20 @@ void eachInParallel(const ColumnArea& area, Visit visit) {
 
 Terrain::Terrain(const MapPlan& plan)
     : sites(plan.sites),
-      surfaces(plan.area()),
+      symbols(plan.area()),
       bases(area()),
       insets(area(), farAway),
       offshore(area()),
       earths(area()),
       wallTops(area()),
-      shores(area()),
+      shores(area(), noShore),
       clearings(area()) {
+    for (int symbol = 0; symbol < 256; ++symbol) {
+        bySymbol[static_cast<std::size_t>(symbol)] = plan.legend.find(static_cast<char>(symbol));
+    }
     eachInParallel(area(), [&](Column at) {
-        surfaces[at] = &plan.surfaceAt(at);
-        bases[at] = levelsIn(plan.heightAt(at));
+        symbols[at] = plan.surfaceAt(at).symbol;
+        bases[at] = small(levelsIn(plan.heightAt(at)));
     });
     for (const Vec3 mark : plan.marks) {
         const ColumnArea clearing = ColumnArea::of(Column::under(mark)).grown(markClearing);
@@ -82,7 +89,8 @@ bool Terrain::settleWater() {
                 basin.push_back(next);
             }
         }
-        const int lowest = base(ranges::min(basin, {}, [this](Column at) { return base(at); }));
+        const std::int16_t lowest =
+            bases[ranges::min(basin, {}, [this](Column at) { return base(at); })];
         for (const Column at : basin)
             lowered = std::exchange(bases[at], lowest) != lowest || lowered;
     });
@@ -97,12 +105,12 @@ void Terrain::measureDistances() {
     offshore.limitSlope();
     area().each([&](Column at) {
         for (const Column next : at.neighbours()) {
-            if (surfaces.valueOr(next, surfaces[at]) != surfaces[at]) insets[at] = 1;
+            if (symbols.valueOr(next, symbols[at]) != symbols[at]) insets[at] = 1;
         }
         if (!surface(at).water || offshore[at] != 1) return;
         ColumnArea::of(at).grown(shoreWidth).within(area()).each([&](Column bank) {
             if (ColumnArea::of(at).stepsTo(ColumnArea::of(bank)) > shoreWidth) return;
-            if (!surface(bank).water && !surface(bank).barrier) shores[bank] = surface(at).shore;
+            if (!surface(bank).water && !surface(bank).barrier) shores[bank] = symbol(at);
         });
     });
     insets.limitSlope();
@@ -127,7 +135,8 @@ void Terrain::levelPlots() {
         plots.emplace_back(plot, level);
         surroundings.each([&](Column at) {
             const int steps = plot.stepsTo(ColumnArea::of(at));
-            if (!surface(at).water) bases[at] = std::clamp(bases[at], level - steps, level + steps);
+            if (!surface(at).water)
+                bases[at] = small(std::clamp(base(at), level - steps, level + steps));
             if (steps == 0) clearings[at] = 1;
         });
     }
@@ -136,10 +145,11 @@ void Terrain::levelPlots() {
 void Terrain::raiseAndDig() {
     eachInParallel(area(), [&](Column at) {
         const MapSurface& here = surface(at);
-        const int rise = here.water ? -std::min(offshore[at], std::max(1, levelsIn(here.depth)))
-                                    : swell(at, here.raise);
-        earths[at] = static_cast<std::int16_t>(base(at) + rise);
-        wallTops[at] = static_cast<std::int16_t>(earth(at) + swell(at, here.height));
+        const int rise = here.water
+                             ? -std::min<int>(offshore[at], std::max(1, levelsIn(here.depth)))
+                             : swell(at, here.raise);
+        earths[at] = small(base(at) + rise);
+        wallTops[at] = small(earth(at) + swell(at, here.height));
     });
 }
 
@@ -158,7 +168,7 @@ int Terrain::swell(Column at, Vec2 range) const {
     const Column lump{(at.x - area().low.x) / lumpSize, (at.z - area().low.z) / lumpSize};
     const Column middle{std::min(area().low.x + lump.x * lumpSize + 1, area().high.x - 1),
                         std::min(area().low.z + lump.z * lumpSize + 1, area().high.z - 1)};
-    const int steps = surfaces[middle] == surfaces[at] ? inset(middle) : 0;
+    const int steps = symbols[middle] == symbols[at] ? inset(middle) : 0;
     const auto inward = static_cast<float>(surface(at).wall ? (steps - lowFringe) * 2 : steps);
     const float unevenness = BlockNoise(5).smooth(middle.middle().x, middle.middle().z, 8);
     const float share = std::min(inward / fullSwell, 1.0F) * 0.8F + unevenness * 0.3F;
