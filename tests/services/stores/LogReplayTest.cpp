@@ -14,12 +14,12 @@ void putWord(std::string& bytes, std::size_t at, std::uint32_t word) {
     }
 }
 
-/// A write-ahead log of one committed frame, with sound checksums over words in the machine's
-/// order (the log's header says which), whatever its page size says.
-std::string logOfOneFrame(std::uint32_t pageSize, std::size_t pageBytes) {
+/// A write-ahead log of one committed frame of a page of that size, with sound checksums over words
+/// in the machine's order (the log's header says which).
+std::string logOfOneFrame(std::uint32_t pageSize) {
     constexpr std::uint32_t magic = 0x377f0682;  // little-endian words
     constexpr std::uint32_t version = 3007000;
-    std::string log(32 + 24 + pageBytes, '\x5a');
+    std::string log(32 + 24 + pageSize, '\x5a');
     std::uint32_t first = 0;
     std::uint32_t second = 0;
     const auto sum = [&](std::size_t from, std::size_t to) {
@@ -75,10 +75,10 @@ TEST(LogReplay, TakesALogWhosePagesAreNoSizeThatSQLiteWritesForDamage) {
         {1024 + 512, databaseOfPageSize(1024 + 512)},
     };
     for (const auto& [pageSize, database] : cases) {
-        EXPECT_THROW(LogReplay(database, logOfOneFrame(pageSize, pageSize)), LogDamage) << pageSize;
+        EXPECT_THROW(LogReplay(database, logOfOneFrame(pageSize)), LogDamage) << pageSize;
     }
     // The same log with a page of a size SQLite writes is replayed.
-    const LogReplay sound(databaseOfPageSize(512), logOfOneFrame(512, 512));
+    const LogReplay sound(databaseOfPageSize(512), logOfOneFrame(512));
     EXPECT_TRUE(sound.replayed);
     EXPECT_EQ(sound.image, std::string(512, '\x5a'));
 }
