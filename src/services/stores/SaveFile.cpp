@@ -145,11 +145,11 @@ void SaveFile::read(Missing missing) {
     if (stamp != Database::Stamp{} && !keeps(commitsIn(rows), stamp.version)) {
         if (missing == Missing::Refuse) {
             throw MissingChanges(fmt::format(
-                "{}: this log of the latest changes to the save is missing or damaged, and {} "
+                "{0}: this log of the latest changes to the save is missing or damaged, and {1} "
                 "lacks them without it. No file has been changed. Put the log back as it was, or "
                 "restore the save's whole folder from a backup. Without either, the game can play "
-                "on with what {} holds, and the missing changes are then lost for good.",
-                log.string(), file.string(), file.string()));
+                "on with what {1} holds, and the missing changes are then lost for good.",
+                log.string(), file.string()));
         }
         rewriteDue = true;
     }
