@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <map>
 
 namespace tessaroon {
@@ -14,7 +15,6 @@ constexpr std::size_t headerSize = 32;
 constexpr std::size_t frameHeaderSize = 24;
 constexpr std::uint32_t magic = 0x377f0682;
 constexpr std::uint32_t version = 3007000;
-constexpr std::size_t largestImage = std::size_t{1} << 30U;
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t word = 0;
@@ -115,7 +115,20 @@ LogReplay::LogReplay(std::string database, std::string_view log) : image(std::mo
         }
     }
     if (pageCount == 0) return;
-    if (pageCount > largestImage / pageSize) throw LogDamage("it makes the save far too large");
+    // Every page past the database's end that the commit keeps was written to the log: SQLite
+    // writes each page it adds. So the image is never larger than the two files together.
+    const std::size_t databasePages = (image.size() + pageSize - 1) / pageSize;
+    if (pageCount > databasePages) {
+        const auto added =
+            std::distance(pages.upper_bound(static_cast<std::uint32_t>(databasePages)),
+                          pages.upper_bound(static_cast<std::uint32_t>(pageCount)));
+        if (static_cast<std::size_t>(added) != pageCount - databasePages) {
+            throw LogDamage(
+                fmt::format("its last commit has {} pages, some of which neither it "
+                            "nor the save holds",
+                            pageCount));
+        }
+    }
     image.resize(pageCount * pageSize);
     for (const auto& [number, page] : pages) {
         if (number <= pageCount) image.replace((number - 1) * pageSize, pageSize, page);

@@ -14,9 +14,9 @@ void putWord(std::string& bytes, std::size_t at, std::uint32_t word) {
     }
 }
 
-/// A write-ahead log of one committed frame of a page of that size, with sound checksums over words
-/// in the machine's order (the log's header says which).
-std::string logOfOneFrame(std::uint32_t pageSize) {
+/// A write-ahead log of one frame, page 1 of that size, committing a database of `pagesAfter`
+/// pages, with sound checksums over words in the machine's order (the log's header says which).
+std::string logOfOneFrame(std::uint32_t pageSize, std::uint32_t pagesAfter = 1) {
     constexpr std::uint32_t magic = 0x377f0682;  // little-endian words
     constexpr std::uint32_t version = 3007000;
     std::string log(32 + 24 + pageSize, '\x5a');
@@ -44,8 +44,8 @@ std::string logOfOneFrame(std::uint32_t pageSize) {
     sum(0, 24);
     putWord(log, 24, first);
     putWord(log, 28, second);
-    putWord(log, 32, 1);  // page 1, in a commit of one page
-    putWord(log, 36, 1);
+    putWord(log, 32, 1);
+    putWord(log, 36, pagesAfter);
     putWord(log, 40, 0x11111111);
     putWord(log, 44, 0x22222222);
     sum(32, 40);
@@ -81,6 +81,18 @@ TEST(LogReplay, TakesALogWhosePagesAreNoSizeThatSQLiteWritesForDamage) {
     const LogReplay sound(databaseOfPageSize(512), logOfOneFrame(512));
     EXPECT_TRUE(sound.replayed);
     EXPECT_EQ(sound.image, std::string(512, '\x5a'));
+}
+
+TEST(LogReplay, TakesACommitOfPagesThatNeitherFileHoldsForDamage) {
+    // The database holds page 1 and the log page 1 again: no page 2 exists anywhere.
+    const std::string database = databaseOfPageSize(512) + std::string(512 - 100, '\0');
+    for (const std::uint32_t pagesAfter : {2U, 0x00ffffffU, 0xffffffffU}) {
+        EXPECT_THROW(LogReplay(database, logOfOneFrame(512, pagesAfter)), LogDamage) << pagesAfter;
+    }
+    // A commit that shrinks the database keeps its first pages.
+    const LogReplay shrunk(database + std::string(512, '\1'), logOfOneFrame(512, 1));
+    EXPECT_TRUE(shrunk.replayed);
+    EXPECT_EQ(shrunk.image, std::string(512, '\x5a'));
 }
 
 }  // namespace
