@@ -14,6 +14,7 @@
 
 #include "Frame.h"
 #include "Loop.h"
+#include "Services.h"
 #include "Trace.h"
 #include "audio/Audio.h"
 #include "input/EventPump.h"
@@ -115,6 +116,7 @@ public:
     }
 
     Context& context() { return game.context(); }
+    Services& services() { return game.services(); }
 
     /// Returns false once the game is over.
     bool frame() {
@@ -233,6 +235,11 @@ void describeZones(Context& context, const WalkingBody& player, nlohmann::json& 
 /// Stops the frames while the page asks for the phone to be turned, and lets them go on after.
 extern "C" EMSCRIPTEN_KEEPALIVE void holdGame(int hold) {
     held = hold != 0;
+}
+
+/// Tells the game whether the browser's storage took the save folder: "" if it did, else why not.
+extern "C" EMSCRIPTEN_KEEPALIVE void keptSave(const char* whyNot) {
+    if (playing) playing->services().kept(whyNot);
 }
 
 /// Holds the picture to `pixelsPerPagePixel` for each of the page's (as many as the page allows at

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "adverts/BuiltInAdverts.h"
 #include "net/RemoteSettings.h"
@@ -38,8 +39,12 @@ public:
     /// "3 changes to the wallet and 1 to the creatures", or "" if nothing is lost.
     std::string unsaved();
 
-    /// Why the last commit failed, or "" if it did not.
-    const std::string& saveFailure() const { return failure; }
+    /// Why the last commit failed, or else why the storage that keeps the save folder apart from
+    /// the game (the browser's) would not take it, or "" if neither.
+    const std::string& saveFailure() const { return failure.empty() ? unkept : failure; }
+    /// Whether the storage that keeps the save folder apart from the game took it: "" if it did,
+    /// else why not.
+    void kept(std::string whyNot) { unkept = std::move(whyNot); }
     /// How often the save's files were written anew because something else had removed or
     /// changed them.
     int saveRewrites() const { return saved.rewrites() + settingsRewrites; }
@@ -56,6 +61,7 @@ public:
 
 private:
     std::string failure;
+    std::string unkept;
     int settingsRewrites = 0;
     FileState settingsLeft;  ///< The settings file as this game last read or wrote it.
 };

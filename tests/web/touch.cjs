@@ -1,9 +1,9 @@
 // Plays the browser build as a phone held sideways, by touch alone: the consent, the name typed on
 // the phone's keyboard, the first steps in the classroom, the phone turned upright and back; then a
-// reload that must keep the save, and a second tab that must be refused; and that the picture's
-// sharpness follows the times at which the browser begins its frames. On each screen it sees,
-// every button must be big enough for a finger and every text for an eye. Screenshots are kept in
-// the folder named second.
+// reload that must keep the save, and a second tab that must be refused; that the picture's
+// sharpness follows the times at which the browser begins its frames; and that the player is told
+// while the browser will not store the save. On each screen it sees, every button must be big
+// enough for a finger and every text for an eye. Screenshots are kept in the folder named second.
 'use strict';
 const {describe, it, before, after} = require('node:test');
 const assert = require('node:assert/strict');
@@ -41,10 +41,11 @@ async function checkSizes(tab = page) {
 }
 
 /// Runs `work` on a tab of another visitor's, which shares nothing with the main tab but the
-/// browser, and closes it afterwards.
-async function inAnotherVisit(work) {
+/// browser, and closes it afterwards. `script` runs in each of its pages before the page's own.
+async function inAnotherVisit(work, script) {
     const visit = await harness.browser.newContext(phone);
     try {
+        if (script) await visit.addInitScript(script);
         await work(await visit.newPage());
     } finally {
         await visit.close();
@@ -56,6 +57,42 @@ const asked = () => page.evaluate(() => ({
     calls: window.askedOfBrowser,
     sound: Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state,
 }));
+
+/// Makes the browser's storage refuse what the page stores, while `window.refusing` says how: by
+/// aborting the transaction once an entry has been put, as a browser out of room does when it
+/// would commit, or by throwing, as a store does that will not take an entry.
+function refuseStoring() {
+    window.refusing = 'abort';
+    const put = IDBObjectStore.prototype.put;
+    const aborted = new WeakSet();
+    IDBObjectStore.prototype.put = function (...args) {
+        if (window.refusing === 'throw') throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        const request = put.apply(this, args);
+        const transaction = this.transaction;
+        if (window.refusing === 'abort') {
+            request.addEventListener('success', () => {
+                if (!aborted.has(transaction)) transaction.abort();
+                aborted.add(transaction);
+            });
+        }
+        return request;
+    };
+}
+
+/// The names of the files and folders that the browser's storage holds for the save folder.
+const stored = (tab, folder) => tab.evaluate(name => new Promise((resolve, reject) => {
+    const opening = indexedDB.open(name);
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+        try {
+            const listing = opening.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+            listing.onerror = () => reject(listing.error);
+            listing.onsuccess = () => resolve(listing.result);
+        } catch (error) {
+            reject(error);
+        }
+    };
+}), folder);
 
 /// Notes the page's requests for lasting storage, the full screen and a locked orientation, and
 /// passes them on. Holds sound to a phone's rule, which Chromium under Playwright does not keep: it
@@ -208,6 +245,34 @@ describe('the web build, by touch', () => {
         // Frames two refreshes late make it coarser, down to a pixel for each of the page's.
         await frameEvery(40);
         await tab.waitForFunction(() => Module.canvas.width <= innerWidth, null, {timeout: 10000});
+    }));
+
+    it('tells the player for as long as the browser will not store the save, and stores it after', () => inAnotherVisit(async tab => {
+        const notice = shown => (shown.texts || []).find(text => text.startsWith('Not saved: '));
+        await tab.goto(`${address}?seed=3&scene=Outside&save=/refused`);
+        // A copy that the browser aborts is never answered, and is given up after a while.
+        let shown = await until('no answer', s => /did not take it/.test(notice(s)), 60, tab);
+        await shot('not-stored', tab);
+        assert.match(notice(shown), /^Not saved: the browser did not take it in 10 s\. Play on/);
+        await tab.evaluate(() => { window.refusing = 'throw'; });
+        shown = await until('a refusal', s => /will not store/.test(notice(s)), 60, tab);
+        assert.match(notice(shown), /the browser will not store it \(QuotaExceededError\)/);
+        assert.deepEqual(await stored(tab, '/refused'), []);
+        // Once the browser takes it again, the notice goes, and the save is stored.
+        await tab.evaluate(() => { window.refusing = 'no'; });
+        await until('the notice gone', s => s.scene === 'Outside' && !notice(s), 60, tab);
+        assert.ok((await stored(tab, '/refused')).includes('/refused/save.db'));
+    }, refuseStoring));
+
+    it('does not begin a game over a save that the browser will not give', () => inAnotherVisit(async tab => {
+        await tab.goto(`${address}?seed=3`);
+        await tab.waitForFunction(() => !document.getElementById('fault').hidden, null, {timeout: 60000});
+        await tab.screenshot({path: path.join(shots, 'save-unreadable.png')});
+        assert.match(await tab.textContent('#fault'), /could not read its save .*\(SecurityError\)\. Nothing has been changed/);
+        await tab.waitForTimeout(2000);
+        assert.equal(await tab.evaluate(() => Boolean(Module.calledRun)), false, 'the game began');
+    }, () => {
+        indexedDB.open = () => { throw new DOMException('Storage is barred.', 'SecurityError'); };
     }));
 
     it('keeps the save over a reload', async () => {

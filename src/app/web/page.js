@@ -57,15 +57,26 @@
     }
 
     // The save folder lives in memory; what changed in it is copied into IndexedDB every second,
-    // and at once when the tab is hidden or closed.
-    let keeping = false;
+    // and at once when the tab is hidden or closed. emscripten's IDBFS never answers when the
+    // browser aborts a copy, as it does when it is out of room: a copy that has not answered in
+    // this time has failed, and another is begun.
+    const keepPatience = 10000;  // ms
+    let keeping = 0;  // when the copy under way began, or 0
     function keepNow() {
-        if (keeping || !holdsSave) return;
-        keeping = true;
+        if (!holdsSave || (keeping && Date.now() - keeping < keepPatience)) return;
+        if (keeping) tellKept(`the browser did not take it in ${keepPatience / 1000} s`);
+        const began = keeping = Date.now();
         FS.syncfs(false, error => {
-            keeping = false;
+            if (keeping !== began) return;  // given up on
+            keeping = 0;
             if (error) console.error('The save could not be kept:', error);
+            tellKept(error ? `the browser will not store it (${error.name || error})` : '');
         });
+    }
+
+    // The game tells the player, for as long as the browser refuses, as of a full disk.
+    function tellKept(whyNot) {
+        if (Module.calledRun) Module.ccall('keptSave', null, ['string'], [whyNot]);
     }
 
     function showFault(message) {
@@ -167,7 +178,13 @@
                     return;  // the game never starts
                 }
                 FS.syncfs(true, error => {
-                    if (error) console.error('The save could not be read:', error);
+                    // A game begun without the save would be copied over it a second later.
+                    if (error) {
+                        showFault(`Tessaroon could not read its save from this browser's storage ` +
+                            `(${error.name || error}). Nothing has been changed. Reload the page ` +
+                            'to try again; the game needs a browser that lets this site keep data.');
+                        return;  // the game never starts
+                    }
                     setInterval(keepNow, keepEvery);
                     removeRunDependency('save');
                 });
