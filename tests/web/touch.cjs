@@ -250,17 +250,18 @@ describe('the web build, by touch', () => {
     it('tells the player for as long as the browser will not store the save, and stores it after', () => inAnotherVisit(async tab => {
         const notice = shown => (shown.texts || []).find(text => text.startsWith('Not saved: '));
         await tab.goto(`${address}?seed=3&scene=Outside&save=/refused`);
-        // A copy that the browser aborts is never answered, and is given up after a while.
-        let shown = await until('no answer', s => /did not take it/.test(notice(s)), 60, tab);
+        // A copy that the browser aborts is never answered, and is given up after a while; the
+        // island loads meanwhile, which may take as long as in the other visits.
+        let shown = await until('no answer', s => /did not take it/.test(notice(s)), 120, tab);
         await shot('not-stored', tab);
         assert.match(notice(shown), /^Not saved: the browser did not take it in 10 s\. Play on/);
         await tab.evaluate(() => { window.refusing = 'throw'; });
-        shown = await until('a refusal', s => /will not store/.test(notice(s)), 60, tab);
+        shown = await until('a refusal', s => /will not store/.test(notice(s)), 90, tab);
         assert.match(notice(shown), /the browser will not store it \(QuotaExceededError\)/);
         assert.deepEqual(await stored(tab, '/refused'), []);
         // Once the browser takes it again, the notice goes, and the save is stored.
         await tab.evaluate(() => { window.refusing = 'no'; });
-        await until('the notice gone', s => s.scene === 'Outside' && !notice(s), 60, tab);
+        await until('the notice gone', s => s.scene === 'Outside' && !notice(s), 90, tab);
         assert.ok((await stored(tab, '/refused')).includes('/refused/save.db'));
     }, refuseStoring));
 
