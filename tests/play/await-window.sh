@@ -13,3 +13,13 @@ await_window() {
     echo "no window \"$1\""
     exit 1
 }
+
+# end_game: the exit trap of a script that started the game as $game with its standard error in
+# $folder/errors: shows what the game said should the script have failed, ends the game and removes
+# $folder.
+end_game() {
+    # shellcheck disable=SC2154 # the script that sources this sets it
+    (($? == 0)) || cat "$folder/errors"
+    kill "${game:-}" 2>/dev/null || true
+    rm -rf "$folder"
+}

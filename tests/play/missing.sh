@@ -4,8 +4,8 @@
 # 1 and changes nothing; started to play on, the game writes the save anew, and then starts as usual.
 set -eu
 folder=$(mktemp -d)
-# What the game said is shown should the test fail.
-trap '(($? == 0)) || cat "$folder/errors"; kill $game 2>/dev/null || true; rm -rf "$folder"' EXIT
+source "$(dirname "$0")/await-window.sh"
+trap end_game EXIT
 play() {
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --save "$folder" "${@:2}" 2>"$folder/errors" &
     game=$!
@@ -17,7 +17,6 @@ stop() {
 }
 # stamp: the number of the latest commit that save.db's header tells of.
 stamp() { od -An -tx1 -j60 -N4 "$folder/save.db" | tr -d ' '; }
-source "$(dirname "$0")/await-window.sh"
 
 play "$1"
 await_window Tessaroon

@@ -7,10 +7,9 @@ printf 'password: a\nsalt: b\n' >"$folder/settings.yaml"
 echo "not a save" >"$folder/save.db"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --save "$folder" 2>"$folder/errors" &
 game=$!
-# What the game said is shown should the test fail.
-trap '(($? == 0)) || cat "$folder/errors"; kill $game 2>/dev/null || true; rm -rf "$folder"' EXIT
-
 source "$(dirname "$0")/await-window.sh"
+trap end_game EXIT
+
 await_window Tessaroon 100
 grep -q "save.db: this save is damaged" "$folder/errors"
 xdotool windowfocus --sync "$window" key Return
